@@ -1,0 +1,7 @@
+#include "engine/audio/audio_types.h"
+
+namespace vorn {
+
+void RegisterAudioTypes(TypeRegistry&) {}
+
+}  // namespace vorn

@@ -1,0 +1,7 @@
+#include "engine/navigation/navigation_types.h"
+
+namespace vorn {
+
+void RegisterNavigationTypes(TypeRegistry&) {}
+
+}  // namespace vorn

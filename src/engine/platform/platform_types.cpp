@@ -1,0 +1,7 @@
+#include "engine/platform/platform_types.h"
+
+namespace vorn {
+
+void RegisterPlatformTypes(TypeRegistry&) {}
+
+}  // namespace vorn

@@ -1,0 +1,7 @@
+#include "engine/render/render_types.h"
+
+namespace vorn {
+
+void RegisterRenderTypes(TypeRegistry&) {}
+
+}  // namespace vorn

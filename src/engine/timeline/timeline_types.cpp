@@ -1,0 +1,7 @@
+#include "engine/timeline/timeline_types.h"
+
+namespace vorn {
+
+void RegisterTimelineTypes(TypeRegistry&) {}
+
+}  // namespace vorn

@@ -1,0 +1,7 @@
+#include "game/player/player_types.h"
+
+namespace vorn {
+
+void RegisterPlayerTypes(TypeRegistry&) {}
+
+}  // namespace vorn

@@ -1,0 +1,7 @@
+#include "game/services/service_types.h"
+
+namespace vorn {
+
+void RegisterServiceTypes(TypeRegistry&) {}
+
+}  // namespace vorn

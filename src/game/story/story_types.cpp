@@ -1,0 +1,7 @@
+#include "game/story/story_types.h"
+
+namespace vorn {
+
+void RegisterStoryTypes(TypeRegistry&) {}
+
+}  // namespace vorn

@@ -1,0 +1,7 @@
+#include "game/ui/screen_types.h"
+
+namespace vorn {
+
+void RegisterScreenTypes(TypeRegistry&) {}
+
+}  // namespace vorn
