@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_types.h"
 #include "engine/audio/audio_types.h"
+#include "engine/localization/localization.h"
 #include "engine/navigation/navigation_types.h"
 #include "engine/physics/physics_types.h"
 #include "engine/platform/platform_types.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterNavigationTypes(types);
     RegisterAnimationTypes(types);
     RegisterAudioTypes(types);
+    RegisterLocalizationTypes(types);
     RegisterRenderTypes(types);
     RegisterUiTypes(types);
     RegisterTimelineTypes(types);

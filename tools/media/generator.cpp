@@ -1,0 +1,231 @@
+#include "media/generator.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "media/picture.h"
+#include "media/sound.h"
+#include "media/video.h"
+
+namespace vorn::media {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kLedgerName = ".ledger";
+
+/// The files of one recipe, relative to the output folder.
+using Files = std::vector<std::string>;
+/// Makes the files of a recipe; `stem` is their path without number or extension.
+using Maker = Files (*)(const Value& recipe, Seed seed, const fs::path& output, const std::string& stem);
+
+/// What was made for a recipe, and a hash of all that went into it.
+struct Product {
+    std::uint64_t fingerprint = 0;
+    Files files;
+};
+
+/// The products in the output folder, by stem.
+using Ledger = std::map<std::string, Product>;
+
+struct Job {
+    fs::path source;
+    std::string stem;
+    Value recipe;
+    Maker make;
+    Product product;
+    bool stale = true;
+    std::string fault;
+};
+
+Files MakeTexture(const Value& recipe, Seed seed, const fs::path& output, const std::string& stem) {
+    const std::string file = stem + ".png";
+    WritePng(PaintTexture(recipe, seed), output / file);
+    return {file};
+}
+
+Files MakeSound(const Value& recipe, Seed seed, const fs::path& output, const std::string& stem) {
+    const std::vector<Recording> recordings = Synthesise(recipe, seed);
+    Files files;
+    for (const Recording& recording : recordings) {
+        files.push_back(recordings.size() == 1 ? stem + ".wav" : fmt::format("{}_{}.wav", stem, files.size() + 1));
+        WriteWav(recording, output / files.back());
+    }
+    return files;
+}
+
+Files MakeVideo(const Value& recipe, Seed seed, const fs::path& output, const std::string& stem) {
+    const std::string file = stem + ".ogv";
+    WriteVideo(recipe, seed, output / file);
+    return {file};
+}
+
+/// Runs `step`, and answers its failure as a line of the report; empty when it went well.
+template <class Step>
+std::string FaultOf(const fs::path& source, int line, const Step& step) {
+    try {
+        step();
+        return {};
+    } catch (const RecipeError& error) {
+        return fmt::format("{}:{}: {}", source.string(), error.Line(), error.what());
+    } catch (const YAML::Exception& error) {
+        return fmt::format("{}:{}: {}", source.string(), error.mark.line + 1, error.msg);
+    } catch (const std::exception& error) {
+        return fmt::format("{}:{}: {}", source.string(), line, error.what());
+    }
+}
+
+/// Plain names only, which also keeps every file inside the output folder.
+std::string ReadName(const Value& key) {
+    const std::string name = key.Text();
+    const bool plain = name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_/") == std::string::npos;
+    if (!plain || ("/" + name + "/").find("//") != std::string::npos) {
+        key.Fail("expected a name of small letters, digits and '_', with '/' between folders");
+    }
+    return name;
+}
+
+Job ReadJob(const fs::path& source, const std::string& stem, const Value& recipe, Maker make,
+            std::string_view version) {
+    const std::uint64_t fingerprint = HashOf(std::string(version) + recipe.Canonical());
+    return {source, stem, recipe, make, {fingerprint, {}}, true, {}};
+}
+
+void ReadRecipeFile(const fs::path& source, std::string_view version, std::vector<Job>& jobs) {
+    const Value root(YAML::LoadFile(source.string()));
+    if (root.IsEmpty()) return;
+    for (const auto& [section, recipes] : root.Entries()) {
+        const auto make = section.Choice<Maker>({{"textures", MakeTexture},
+                                                 {"sounds", MakeSound},
+                                                 {"music", MakeSound},
+                                                 {"video", MakeVideo},
+                                                 {"shared", nullptr}});
+        if (make == nullptr) continue;
+        for (const auto& [name, recipe] : recipes.Entries()) {
+            const std::string stem = section.Text() + "/" + ReadName(name);
+            const auto twin = std::ranges::find(jobs, stem, &Job::stem);
+            if (twin != jobs.end()) name.Fail(fmt::format("'{}' is already in {}", stem, twin->source.string()));
+            jobs.push_back(ReadJob(source, stem, recipe, make, version));
+        }
+    }
+}
+
+std::vector<Job> ReadJobs(const fs::path& recipes, std::string_view version, Report& report) {
+    std::set<fs::path> sources;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(recipes)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml") sources.insert(entry.path());
+    }
+    std::vector<Job> jobs;
+    for (const fs::path& source : sources) {
+        const std::string fault = FaultOf(source, 1, [&] { ReadRecipeFile(source, version, jobs); });
+        if (!fault.empty()) report.faults.push_back(fault);
+    }
+    return jobs;
+}
+
+Ledger ReadLedger(const fs::path& output) {
+    Ledger ledger;
+    std::ifstream in(output / kLedgerName);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string stem;
+        Product product;
+        words >> stem >> product.fingerprint;
+        for (std::string file; words >> file;) product.files.push_back(file);
+        if (!product.files.empty()) ledger[stem] = product;
+    }
+    return ledger;
+}
+
+void WriteLedger(const Ledger& ledger, const fs::path& output) {
+    std::ofstream out(output / kLedgerName);
+    for (const auto& [stem, product] : ledger) {
+        out << fmt::format("{} {} {}\n", stem, product.fingerprint, fmt::join(product.files, " "));
+    }
+    if (!out.flush()) throw std::runtime_error("cannot write to " + output.string());
+}
+
+/// Answers the part of the ledger that still holds, and removes the files of the rest.
+Ledger KeepCurrent(const Ledger& ledger, std::vector<Job>& jobs, const fs::path& output) {
+    Ledger current;
+    for (const auto& [stem, product] : ledger) {
+        const auto job = std::ranges::find(jobs, stem, &Job::stem);
+        const bool unchanged = job != jobs.end() && job->product.fingerprint == product.fingerprint;
+        if (unchanged &&
+            std::ranges::all_of(product.files, [&](const auto& file) { return fs::exists(output / file); })) {
+            job->stale = false;
+            current[stem] = product;
+        } else {
+            for (const std::string& file : product.files) fs::remove(output / file);
+        }
+    }
+    return current;
+}
+
+void Run(Job& job, const fs::path& output) {
+    job.fault = FaultOf(job.source, job.recipe.Line(), [&] {
+        fs::create_directories((output / job.stem).parent_path());
+        job.product.files = job.make(job.recipe, static_cast<Seed>(HashOf(job.stem)), output, job.stem);
+    });
+}
+
+void RunStale(std::vector<Job>& jobs, const fs::path& output) {
+    std::vector<Job*> queue;
+    for (Job& job : jobs) {
+        if (job.stale) queue.push_back(&job);
+    }
+    // Videos take longest, so they must not be left for last.
+    std::ranges::partition(queue, [](const Job* job) { return job->make == MakeVideo; });
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned worker = 0; worker < std::max(1U, std::thread::hardware_concurrency()); ++worker) {
+        workers.emplace_back([&] {
+            for (std::size_t index = next++; index < queue.size(); index = next++) Run(*queue[index], output);
+        });
+    }
+}
+
+void ReportClashes(const Ledger& ledger, Report& report) {
+    std::set<std::string> files;
+    for (const auto& [stem, product] : ledger) {
+        for (const std::string& file : product.files) {
+            if (!files.insert(file).second) report.faults.push_back(fmt::format("two recipes make {}", file));
+        }
+    }
+}
+
+}  // namespace
+
+Report Generate(const fs::path& recipes, const fs::path& output, std::string_view version) {
+    Report report;
+    std::vector<Job> jobs = ReadJobs(recipes, version, report);
+    // With a file unread, its recipes would look deleted and lose their products.
+    if (!report.faults.empty()) return report;
+
+    fs::create_directories(output);
+    Ledger ledger = KeepCurrent(ReadLedger(output), jobs, output);
+    // Written now as well, so that a run that is killed leaves no half-made file listed as good.
+    WriteLedger(ledger, output);
+    RunStale(jobs, output);
+    for (const Job& job : jobs) {
+        if (!job.stale) {
+            ++report.upToDate;
+        } else if (job.fault.empty()) {
+            ++report.made;
+            ledger[job.stem] = job.product;
+        } else {
+            report.faults.push_back(fmt::format("{} (in {})", job.fault, job.stem));
+        }
+    }
+    WriteLedger(ledger, output);
+    ReportClashes(ledger, report);
+    return report;
+}
+
+}  // namespace vorn::media
