@@ -126,11 +126,11 @@ void ShapeBuilder::AddBevelledBox(Vec3 size, float bevel) {
         const int third = (axis + 2) % 3;
         const Vec3 u = UnitAxis(second);
         const Vec3 v = UnitAxis(third);
-        for (const Vec3 out : {UnitAxis(axis), -UnitAxis(axis)}) {
+        for (const Vec3& out : {UnitAxis(axis), -UnitAxis(axis)}) {
             AddFace({point(out - u - v, axis), point(out + u - v, axis), point(out + u + v, axis),
                      point(out - u + v, axis)},
                     out);
-            for (const Vec3 edge : {out + u, out - u}) {
+            for (const Vec3& edge : {out + u, out - u}) {
                 AddFace(
                     {point(edge - v, axis), point(edge + v, axis), point(edge + v, second), point(edge - v, second)},
                     edge);
@@ -167,7 +167,7 @@ void ShapeBuilder::AddExtrusion(std::span<const Vec2> outline, float depth) {
     const std::vector<std::uint32_t> capIndices = Triangulate(points);
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Vec3> cap;
-        for (const Vec2 point : points) cap.emplace_back(point, side * half);
+        for (const Vec2& point : points) cap.emplace_back(point, side * half);
         AddFlatPatch(cap, capIndices, {0, 0, side}, cap);
     }
     for (std::size_t index = 0; index < points.size(); ++index) {
@@ -252,13 +252,13 @@ void ShapeBuilder::AddFlatPatch(std::span<const Vec3> corners, std::vector<std::
     const auto project = [&](Vec3 point) { return Vec2{glm::dot(point, right), glm::dot(point, up)}; };
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high = -low;
-    for (const Vec3 corner : wholeFace) {
+    for (const Vec3& corner : wholeFace) {
         low = glm::min(low, project(corner));
         high = glm::max(high, project(corner));
     }
 
     Patch& patch = patches.emplace_back();
-    for (const Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         patch.vertices.push_back({.position = corner,
                                   .normal = normal,
                                   .metres = project(corner + textureOrigin),
