@@ -1,7 +1,9 @@
 #include "engine/ui/ui_types.h"
 
+#include "engine/ui/canvas_group.h"
+
 namespace vorn {
 
-void RegisterUiTypes(TypeRegistry&) {}
+void RegisterUiTypes(TypeRegistry& types) { types.Add<CanvasGroup>(); }
 
 }  // namespace vorn
