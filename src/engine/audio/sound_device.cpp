@@ -20,12 +20,6 @@ constexpr float kReverbGain = 0.5f;
 /// What is left of the high frequencies of a fully muffled sound.
 constexpr float kMuffledTreble = 0.01f;
 
-ALint StateOf(ALuint source) {
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
-}
-
 }  // namespace
 
 /// Owns everything made in the library.
@@ -142,14 +136,6 @@ void SoundDevice::Adjust(Channel channel, const Settings& settings) {
     alSourcei(channel, AL_DIRECT_FILTER, filter);
     alFilterf(card->filter, AL_LOWPASS_GAIN, Clamp01(settings.reverb));
     alSource3i(channel, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(card->reverbSlot), 0, filter);
-}
-
-void SoundDevice::SetPaused(Channel channel, bool paused) {
-    if (paused) {
-        alSourcePause(channel);
-    } else if (StateOf(channel) == AL_PAUSED) {
-        alSourcePlay(channel);
-    }
 }
 
 void SoundDevice::Stop(Channel channel) {

@@ -43,7 +43,6 @@ public:
     std::optional<Channel> Start(const std::filesystem::path& file, bool loops, double offset,
                                  const Settings& settings);
     void Adjust(Channel channel, const Settings& settings);
-    void SetPaused(Channel channel, bool paused);
     void Stop(Channel channel);
     /// Gives a channel back but lets it finish: the card runs a little behind the game's clock.
     void Release(Channel channel);

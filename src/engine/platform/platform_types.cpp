@@ -1,7 +1,9 @@
 #include "engine/platform/platform_types.h"
 
+#include "engine/platform/review_store.h"
+
 namespace vorn {
 
-void RegisterPlatformTypes(TypeRegistry&) {}
+void RegisterPlatformTypes(TypeRegistry& types) { RegisterReviewTypes(types); }
 
 }  // namespace vorn

@@ -116,7 +116,7 @@ std::optional<std::uint32_t> LongestSide(std::string_view bytes) {
     return std::max(BigEndian(bytes, kPngSignature.size(), 4), BigEndian(bytes, kPngSignature.size() + 4, 4));
 }
 
-DecodedImage Decode(std::string_view bytes) {
+std::shared_ptr<Texture> Decode(std::string_view bytes) {
     const std::optional<std::uint32_t> side = LongestSide(bytes);
     if (!side) throw std::runtime_error(kUndecodable);
     if (*side > kLongestSide) throw std::runtime_error("the image has more than 4096 pixels a side");
@@ -127,12 +127,13 @@ DecodedImage Decode(std::string_view bytes) {
     const Surface surface{stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
     if (!surface) throw std::runtime_error(kUndecodable);
 
-    DecodedImage image{surface->w, surface->h, {}};
+    std::vector<Pixel> pixels;
+    pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
     for (std::ptrdiff_t y = surface->h - 1; y >= 0; --y) {
-        const std::uint8_t* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
-        image.bytes.insert(image.bytes.end(), row, row + std::ptrdiff_t{surface->w} * surface->format->BytesPerPixel);
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        pixels.insert(pixels.end(), row, row + surface->w);
     }
-    return image;
+    return std::make_shared<Texture>(surface->w, surface->h, std::move(pixels));
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ bool IsWebAddress(std::string_view url) {
     return (scheme == "http" || scheme == "https") && std::ranges::all_of(url, isPrintable);
 }
 
-DecodedImage DownloadImage(const std::string& url, std::chrono::milliseconds timeLimit, const std::stop_token& stop) {
+std::shared_ptr<Texture> DownloadImage(const std::string& url, std::chrono::milliseconds timeLimit, const std::stop_token& stop) {
     if (!IsWebAddress(url)) throw std::runtime_error("not an http or https address");
     return Decode(Fetch(url, timeLimit, stop));
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/platform/json.h"
+#include "engine/scene/world.h"
+
+namespace vorn {
+namespace detail {
+
+class FileWriter;
+
+}  // namespace detail
+
+/// Named values that outlast the program. Until `Open` they live in memory only. Changes go to the disk after the
+/// frame, on another thread, and the file always holds one whole state.
+class Preferences final : public System {
+public:
+    explicit Preferences(World& world);
+    ~Preferences() override;
+
+    /// Takes the values of the file in place of the present ones, and keeps the file up to date from now on. A corrupt
+    /// file is moved aside, reported and read as empty.
+    void Open(const std::filesystem::path& path);
+    /// Waits until every change is on the disk.
+    void Flush();
+
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+    /// A value that is missing, or of another type, reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    /// A value of any type as text, for tools.
+    std::optional<std::string> AsText(std::string_view key) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+    void Set(std::string_view key, Value value);
+    void Adopt(const Json::Object& members);
+    bool MoveCorruptFileAside();
+    void WriteIfChanged();
+    void ReportFailure();
+    void EndFrame();
+
+    Logger& log;
+    std::map<std::string, Value, std::less<>> values;
+    std::filesystem::path file;
+    std::unique_ptr<detail::FileWriter> writer;
+    bool changed = false;
+    bool writing = false;
+    bool failureReported = false;
+};
+
+}  // namespace vorn
