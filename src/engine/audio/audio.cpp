@@ -88,7 +88,8 @@ void Audio::Stop(std::string_view group) {
 
 void Audio::Stop(std::string_view group, const Ref<Transform>& transform) {
     if (!transform.Identity()) return;
-    StopWhere([&](const Voice& voice) { return voice.place.transform == transform && voice.group->AssetName() == group; });
+    StopWhere(
+        [&](const Voice& voice) { return voice.place.transform == transform && voice.group->AssetName() == group; });
 }
 
 void Audio::StopAllOn(const Ref<Transform>& transform) {
@@ -185,7 +186,8 @@ Audio::GroupState& Audio::StateOf(std::string_view name) {
 /// Never the same one twice running.
 const SoundClip& Audio::NextVariation(GroupState& state) {
     const std::vector<SoundClip>& clips = state.group->variations;
-    if (clips.size() > 1) state.lastVariation = (state.lastVariation + 1 + random.Index(clips.size() - 1)) % clips.size();
+    if (clips.size() > 1)
+        state.lastVariation = (state.lastVariation + 1 + random.Index(clips.size() - 1)) % clips.size();
     return clips[state.lastVariation];
 }
 

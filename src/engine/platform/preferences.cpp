@@ -25,7 +25,9 @@ struct ToStored {
 
 }  // namespace
 
-Preferences::Preferences(World& world) : log(world.Log()) { world.At(Phase::FrameEnd).Add(this, &Preferences::EndFrame); }
+Preferences::Preferences(World& world) : log(world.Log()) {
+    world.At(Phase::FrameEnd).Add(this, &Preferences::EndFrame);
+}
 
 Preferences::~Preferences() { Flush(); }
 

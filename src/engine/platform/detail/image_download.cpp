@@ -130,7 +130,8 @@ std::shared_ptr<Texture> Decode(std::string_view bytes) {
     std::vector<Pixel> pixels;
     pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
     for (std::ptrdiff_t y = surface->h - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
         pixels.insert(pixels.end(), row, row + surface->w);
     }
     return std::make_shared<Texture>(surface->w, surface->h, std::move(pixels));
@@ -147,7 +148,8 @@ bool IsWebAddress(std::string_view url) {
     return (scheme == "http" || scheme == "https") && std::ranges::all_of(url, isPrintable);
 }
 
-std::shared_ptr<Texture> DownloadImage(const std::string& url, std::chrono::milliseconds timeLimit, const std::stop_token& stop) {
+std::shared_ptr<Texture> DownloadImage(const std::string& url, std::chrono::milliseconds timeLimit,
+                                       const std::stop_token& stop) {
     if (!IsWebAddress(url)) throw std::runtime_error("not an http or https address");
     return Decode(Fetch(url, timeLimit, stop));
 }

@@ -14,6 +14,7 @@ bool IsWebAddress(std::string_view url);
 
 /// Fetches and decodes a PNG or JPEG image, blocking until it is done or `stop` is asked. Throws the reason when it
 /// fails.
-std::shared_ptr<Texture> DownloadImage(const std::string& url, std::chrono::milliseconds timeLimit, const std::stop_token& stop);
+std::shared_ptr<Texture> DownloadImage(const std::string& url, std::chrono::milliseconds timeLimit,
+                                       const std::stop_token& stop);
 
 }  // namespace vorn::detail
