@@ -1,7 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "engine/render/camera.h"
-#include "engine/render/detail/stage.h"
+#include "engine/render/detail/frame_painter.h"
 
 namespace vorn {
 
@@ -15,6 +15,24 @@ Ref<Camera> Graphics::MainCamera() const {
         return camera->GetBackground() != Camera::Background::None;
     });
     return found == cameras.rend() ? nullptr : *found;
+}
+
+FrameStats Graphics::DrawFrame() {
+    ui.Clear();
+    world.Guard([&] { OnDrawUi.Raise(ui); });
+    return Painter().PaintFrame(screenSize, qualityLevel > 0, ui, movie.get());
+}
+
+std::shared_ptr<Texture> Graphics::Capture() {
+    DrawFrame();
+    return Painter().ReadPixels();
+}
+
+void Graphics::WarmUp() { Painter().WarmUp(screenSize, qualityLevel > 0); }
+
+detail::FramePainter& Graphics::Painter() {
+    if (!painter) painter = std::make_unique<detail::FramePainter>(world);
+    return *painter;
 }
 
 }  // namespace vorn

@@ -39,14 +39,25 @@ public:
     /// A picture that is shown in place of everything else, until it is set to null.
     void SetMovie(std::shared_ptr<const Texture> picture) { movie = std::move(picture); }
 
+    /// Draws the cameras' views and the interface into the current OpenGL ES context, which must outlive the world.
+    FrameStats DrawFrame();
+    /// Draws a frame and answers its picture.
+    std::shared_ptr<Texture> Capture();
+    /// Compiles the common shaders of the present quality level, so that play does not stop for them later.
+    void WarmUp();
+
     /// Raised once for each frame that is drawn, before the drawing.
     Event<UiFrame&> OnDrawUi;
 
 private:
+    detail::FramePainter& Painter();
+
     World& world;
     Vec2 screenSize{1280, 720};
     int qualityLevel = 0;
     std::shared_ptr<const Texture> movie;
+    UiFrame ui;
+    std::unique_ptr<detail::FramePainter> painter;
 };
 
 }  // namespace vorn

@@ -20,12 +20,6 @@ Vec3 UnitAxis(int axis) {
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-/// The right and up of someone who looks straight at a face. A floor is seen with +Z up.
-std::pair<Vec3, Vec3> FaceAxes(Vec3 normal) {
-    const Vec3 right = std::abs(normal.y) > 0.999f ? Vec3{1, 0, 0} : glm::normalize(glm::cross(normal, Vec3{0, 1, 0}));
-    return {right, glm::cross(right, normal)};
-}
-
 std::vector<std::uint32_t> Fan(std::size_t cornerCount) {
     std::vector<std::uint32_t> indices;
     for (std::uint32_t index = 2; index < cornerCount; ++index) indices.insert(indices.end(), {0, index - 1, index});
@@ -103,6 +97,11 @@ std::vector<Ring> MakeRings(std::span<const Vec2> profile, float creaseAngle, Ve
 }
 
 }  // namespace
+
+std::pair<Vec3, Vec3> FaceAxes(Vec3 normal) {
+    const Vec3 right = std::abs(normal.y) > 0.999f ? Vec3{1, 0, 0} : glm::normalize(glm::cross(normal, Vec3{0, 1, 0}));
+    return {right, glm::cross(right, normal)};
+}
 
 void ShapeBuilder::AddBox(Vec3 min, Vec3 max) {
     const Vec3 size = max - min;

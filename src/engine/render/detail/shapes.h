@@ -57,6 +57,9 @@ private:
     std::vector<Patch> patches;
 };
 
+/// The right and up of someone who looks straight at a face. A floor is seen with +Z up.
+std::pair<Vec3, Vec3> FaceAxes(Vec3 normal);
+
 /// The longest side of a piece of mesh that is lit and culled as one, in metres.
 inline constexpr float kTileSize = 6.0f;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/world.h"
+#include "engine/render/material.h"
 
 namespace vorn {
 class Camera;
@@ -22,6 +22,8 @@ struct Stage final : System {
     std::vector<Effect*> effects;
     std::vector<Light*> lights;
     std::vector<LightBox*> lightBoxes;
+    /// For what is given no material at all.
+    Material plainMaterial;
 };
 
 }  // namespace vorn::detail
