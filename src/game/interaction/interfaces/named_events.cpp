@@ -1,0 +1,15 @@
+#include "game/interaction/interfaces/named_events.h"
+
+#include <algorithm>
+
+namespace vorn {
+
+bool ICheckableEventsProvider::AllAchieved(std::span<const std::string> names) {
+    return std::ranges::all_of(names, [this](const std::string& name) { return IsAchieved(name); });
+}
+
+bool ICheckableEventsProvider::NoneAchieved(std::span<const std::string> names) {
+    return std::ranges::none_of(names, [this](const std::string& name) { return IsAchieved(name); });
+}
+
+}  // namespace vorn
