@@ -66,6 +66,7 @@ std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 }
 
 void Texture::SavePng(const std::filesystem::path& file) const {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface};
     for (int row = 0; surface && row < height; ++row) {

@@ -33,7 +33,7 @@ public:
 
     /// Reads a PNG or JPEG file. Throws when it cannot.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
-    /// Throws when the file cannot be written.
+    /// Makes the folder if need be. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
     int Width() const { return width; }

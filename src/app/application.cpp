@@ -1,0 +1,97 @@
+#include "app/application.h"
+
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/platform/display.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/texture_ref.h"
+#include "game/game_types.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kFirstScene = 0;
+
+std::filesystem::path DataFile(const AppOptions& options, std::string_view name) {
+    return options.dataFolder.empty() ? std::filesystem::path{} : options.dataFolder / name;
+}
+
+}  // namespace
+
+Application::Application(AppOptions chosen)
+    : options(std::move(chosen)),
+      logOutput(options.logsToConsole, DataFile(options, "vorn.log")),
+      world(LoadContent(options.contentFolder), options.seed) {
+    world.Log().OnLine.Connect(nullptr, std::bind_front(&LogOutput::Write, &logOutput)).Keep();
+    RegisterGameTypes(world.Types());
+    CheckContent();
+
+    Graphics& graphics = world.Get<Graphics>();
+    graphics.SetScreenSize({options.size.width, options.size.height});
+    if (!options.windowless) {
+        OpenWindow();
+        graphics.SetScreenSize(window->PixelSize());
+        graphics.WarmUp();
+        world.Get<Audio>().OpenDevice();
+    }
+    if (!options.dataFolder.empty()) world.Get<Preferences>().Open(DataFile(options, "preferences.json"));
+    world.Log().Info("Vorn {}, seed {}", VORN_VERSION, options.seed);
+    world.GetScene().RequestLoad(kFirstScene);
+}
+
+void Application::Step(double seconds) {
+    if (options.windowless) return world.Step(seconds);
+
+    if (!window->PumpEvents(world.Get<Input>())) world.RequestExit(EXIT_SUCCESS);
+    world.Get<Graphics>().SetScreenSize(window->PixelSize());
+    world.Step(seconds);
+    ShowFrame();
+}
+
+int Application::Run() {
+    using WallClock = std::chrono::steady_clock;
+    WallClock::time_point last = WallClock::now();
+    FramePacer pacer{last};
+    while (!world.ExitStatus()) {
+        const WallClock::time_point now = WallClock::now();
+        Step(std::chrono::duration<double>{now - std::exchange(last, now)}.count());
+        std::this_thread::sleep_until(pacer.NextFrame(WallClock::now(), world.Get<Display>().TargetFrameRate()));
+    }
+    return *world.ExitStatus();
+}
+
+FrameStats Application::DrawFrame() {
+    OpenWindow();
+    return world.Get<Graphics>().DrawFrame();
+}
+
+void Application::SaveScreenshot(const std::filesystem::path& file) {
+    OpenWindow();
+    world.Get<Graphics>().Capture()->SavePng(file);
+}
+
+void Application::CheckContent() {
+    Faults faults = world.CheckContent();
+    if (world.GetProject().SceneNames().empty()) faults.Add("project.yaml: expected a Project with at least one scene");
+    world.Get<TextureLibrary>().LoadAll(faults);
+    faults.ThrowIfAny();
+}
+
+void Application::OpenWindow() {
+    if (window) return;
+    window.emplace(Window::Options{"Vorn", options.size, options.fullscreen, options.windowless});
+}
+
+void Application::ShowFrame() {
+    window->Follow(world.Get<Input>());
+    window->Follow(world.Get<Display>());
+    if (window->IsMinimized()) return;
+    DrawFrame();
+    window->Present();
+}
+
+}  // namespace vorn
