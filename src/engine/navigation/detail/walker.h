@@ -1,0 +1,75 @@
+#pragma once
+
+#include <DetourObstacleAvoidance.h>
+#include <DetourPathCorridor.h>
+
+#include <optional>
+
+#include "engine/navigation/detail/nav_mesh.h"
+
+namespace vorn::detail {
+
+/// How an agent moves.
+struct Pace {
+    float speed = 0;
+    float acceleration = 0;
+    float stoppingDistance = 0;
+};
+
+/// An agent's place on the mesh, and its way to a goal.
+class Walker {
+public:
+    explicit Walker(NavMesh& mesh);
+
+    /// Steps onto the mesh near a point, off any link, and plans anew from there. Answers whether there is mesh.
+    bool Place(Vec3 point);
+    /// Plans a way to a goal. Without one the walker is left with no path.
+    bool HeadFor(Vec3 newGoal);
+    void ClearPath();
+    /// Finds its footing and its way again after the mesh has been changed or replaced.
+    void Replan(NavMesh& changed);
+
+    /// Walks on, steering round `others` with `avoidance`. It stops on reaching a link.
+    void Walk(const Pace& pace, float seconds, std::span<const Walker* const> others,
+              dtObstacleAvoidanceQuery& avoidance);
+    /// Moves straight along the link that it is on.
+    void CrossLink(float distance);
+    void LeaveLink();
+
+    bool IsOnMesh() const { return corridor.getFirstPoly() != 0; }
+    bool HasPath() const { return goal.has_value(); }
+    bool HasWayToGo() const { return nextCorner.has_value(); }
+    /// Where its way goes on from: on a link, that is the far end.
+    MeshPoint Footing() const;
+    Vec3 Position() const { return link ? placeOnLink : Footing().position; }
+    Vec3 Destination() const;
+    Vec3 SteeringTarget() const { return link ? link->end : nextCorner.value_or(Position()); }
+    const std::optional<NavLinkEnds>& Link() const { return link; }
+    float RemainingDistance();
+
+    Vec3 velocity{0};
+    float radius = 0;
+
+private:
+    bool StandNear(Vec3 point);
+    void LookAhead();
+    Vec3 WantedVelocity(const Pace& pace, float seconds);
+    std::optional<Vec3> Dodge(Vec3 wanted, std::span<const Walker* const> others,
+                              dtObstacleAvoidanceQuery& avoidance) const;
+    void EnterLinkIfReached();
+
+    NavMesh* mesh;
+    dtPathCorridor corridor;
+    std::optional<Vec3> goal;
+    std::optional<Vec3> nextCorner;
+    /// The link that begins at the next corner, if one does.
+    dtPolyRef linkAhead = 0;
+    /// The length of the way from the next corner on; measured when it is asked for.
+    std::optional<float> lengthBeyondCorner;
+    NavPath measured;
+    /// While on a link, the corridor already starts at its far end.
+    std::optional<NavLinkEnds> link;
+    Vec3 placeOnLink{0};
+};
+
+}  // namespace vorn::detail
