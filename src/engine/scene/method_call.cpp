@@ -65,6 +65,19 @@ void MethodCall::Read(Reader& reader, const Node& node, MethodCall& call) {
     reader.Fault(node, fmt::format("no component of '{}' has a method '{}'", fields.target.Text(), fields.method));
 }
 
+std::vector<MethodCall> MethodCall::BindAll(Reader& reader, SceneObject& object, std::string_view name,
+                                            const Node& argument) {
+    std::vector<MethodCall> calls;
+    object.ForEach<Component>([&](Component& component) {
+        const NamedMethod method{component, name};
+        if (!method.bind) return;
+        MethodCall& bound = calls.emplace_back();
+        bound.target = component;
+        bound.call = method.bind(reader, argument);
+    });
+    return calls;
+}
+
 void MethodCall::Invoke() const {
     if (target && !target->LifeRecord()->ending) call();
 }

@@ -9,6 +9,9 @@ namespace vorn {
 class MethodCall {
 public:
     static void Read(Reader& reader, const Node& node, MethodCall& call);
+    /// One call for each component of the object that has the method: what `CallMethod` does, prepared once.
+    static std::vector<MethodCall> BindAll(Reader& reader, SceneObject& object, std::string_view name,
+                                           const Node& argument);
 
     /// Does nothing when the call is empty or its target is destroyed.
     void Invoke() const;
