@@ -189,7 +189,8 @@ bool Animator::MayRest(const Pace& pace) const {
 
 bool Animator::Advance() {
     if (!IsLive() || !graph) return false;
-    if (const auto* transition = DueTransition()) Enter(graph->States()[transition->target], transition->fadeSeconds, 0);
+    if (const auto* transition = DueTransition())
+        Enter(graph->States()[transition->target], transition->fadeSeconds, 0);
 
     const float seconds = GetClock().Step(unscaled ? TimeBase::Unscaled : TimeBase::Scaled);
     fadeTime += seconds;

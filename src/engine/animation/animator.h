@@ -66,7 +66,8 @@ private:
         bool neverRests = false;
     };
 
-    static constexpr std::size_t kMostFadingRuns = 3;
+    /// Beyond this many interrupted fades, the faintest is dropped.
+    static constexpr std::size_t kMostFadingRuns = 8;
 
     void OnLoaded(Reader& reader, const Node& fields) override;
     void OnDisabled() override;

@@ -139,7 +139,9 @@ private:
     }
 
     std::size_t StateIndex(const Node& name) { return IndexOf(graph.states, name, "a state of this graph"); }
-    std::size_t ParameterIndex(const Node& name) { return IndexOf(graph.parameters, name, "a parameter of this graph"); }
+    std::size_t ParameterIndex(const Node& name) {
+        return IndexOf(graph.parameters, name, "a parameter of this graph");
+    }
 
     void AddState(const Node& name, Motion motion) {
         if (graph.FindState(name.Text())) reader.Fault(name, fmt::format("a second state '{}'", name.Text()));

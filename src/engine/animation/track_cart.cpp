@@ -39,7 +39,8 @@ bool TrackCart::Advance() {
 }
 
 void TrackCart::MoveTo(float distance) {
-    travelled = loop ? distance - pathLength * std::floor(distance / pathLength) : std::clamp(distance, 0.0f, pathLength);
+    travelled =
+        loop ? distance - pathLength * std::floor(distance / pathLength) : std::clamp(distance, 0.0f, pathLength);
     const Vec3 heading = track.Sample(travelled + wheelbase / 2) - track.Sample(travelled - wheelbase / 2);
     GetTransform().SetLocalPosition(track.Sample(travelled));
     GetTransform().SetLocalRotation(Facing(heading));

@@ -5,7 +5,8 @@
 
 namespace vorn {
 
-/// Moves its object along a path of straight stretches, facing along it. It stops at the ends of a path that is no loop.
+/// Moves its object along a path of straight stretches, facing along it. It stops at the ends of a path that is no
+/// loop.
 class TrackCart final : public MovingComponent {
 public:
     TrackCart() : MovingComponent(Phase::Animation) {}

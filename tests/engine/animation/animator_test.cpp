@@ -72,7 +72,7 @@ TEST_F(Animating, ACrossFadeTakesAFractionOfTheStateAndShowsInTheNextFrame) {
 
 TEST_F(Animating, InterruptedFadesNeverJump) {
     float last = HipsHeight();
-    for (int frame = 0; frame < 90; ++frame) {
+    for (int frame = 0; frame < 240; ++frame) {
         if (frame % 15 == 0) animator.CrossFade(frame % 2 == 0 ? "Crouch" : "Dead", 0.5f);
         world.Frames();
         EXPECT_NEAR(HipsHeight(), last, 0.06f) << frame;
