@@ -12,7 +12,8 @@ using testing::ThrowsMessage;
 
 class Layout : public UiFixture {
 protected:
-    Layout() : UiFixture(R"(
+    Layout()
+        : UiFixture(R"(
 Text:
   greeting: [Hi, <b>Buenas</b> noches]
 Style:

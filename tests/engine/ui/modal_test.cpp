@@ -65,7 +65,8 @@ TEST_F(TextEntry, TheDeviceKeyboardSwallowsKeysUntilItCloses) {
 class RewardedVideo : public UiFixture {
 protected:
     RewardedVideo() {
-        ads.OnRewardedVideo.Connect(nullptr, [this](RewardedVideoEvent event, auto) { events.push_back(event); }).Keep();
+        ads.OnRewardedVideo.Connect(nullptr, [this](RewardedVideoEvent event, auto) { events.push_back(event); })
+            .Keep();
         world.GetClock().SetTimeScale(0);
     }
 
