@@ -139,6 +139,18 @@ TEST(Bodies, LeaveTheirCollidersBehindAsSolidsWhenTakenOff) {
     EXPECT_NEAR(world.Pose("Ball").Position().y, 1.1f, 0.02f);
 }
 
+TEST(Bodies, ThatCannotBeSimulatedAreFaultsOfTheContent) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"RigidBody: {mass: 0}", "mass"},
+        {"RigidBody, BallJoint", "another as its base"},
+    };
+    for (const auto& [components, fault] : cases) {
+        PhysicsWorld world;
+        EXPECT_THAT([&] { world.Spawn(fmt::format("[{{name: A, components: [{}]}}]", components)); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault)));
+    }
+}
+
 TEST(Ragdolls, CollapseInOnePieceFromWhereTheyWereCarriedAndCanBeRestored) {
     PhysicsWorld world{R"(
 Template:
