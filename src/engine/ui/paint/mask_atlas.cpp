@@ -11,6 +11,7 @@ constexpr int kGap = 2;
 constexpr int kMipmapGap = 8;
 /// Pixels of straight edge after a corner, so that filtering at its end reads more of the same.
 constexpr int kCornerMargin = 4;
+constexpr int kMipmapCornerMargin = 48;
 constexpr Pixel kClearWhite{255, 255, 255, 0};
 
 /// How far a point lies inside a box whose corner, rounded by `radius`, is at the origin.
@@ -20,8 +21,8 @@ float DepthInCorner(Vec2 point, float radius) {
     return std::min(point.x, point.y);
 }
 
-CoverageMask DrawCorner(int radius, int thickness) {
-    const int side = std::max(radius, thickness) + kCornerMargin;
+CoverageMask DrawCorner(int radius, int thickness, int margin) {
+    const int side = std::max(radius, thickness) + margin;
     const auto coverage = [](float depth) { return std::clamp(depth + 0.5f, 0.0f, 1.0f); };
 
     CoverageMask mask{.width = side, .height = side, .values = {}};
@@ -58,9 +59,10 @@ const MaskAtlas::Entry& MaskAtlas::Corner(int radius, int thickness) {
     const auto [place, isNew] = corners.try_emplace({radius, thickness});
     Entry& entry = place->second;
     if (isNew) {
-        entry = Store(DrawCorner(radius, thickness));
-        entry.size -= static_cast<float>(kCornerMargin);
-        entry.uvMax -= static_cast<float>(kCornerMargin) / static_cast<float>(side);
+        const int margin = seenFromAfar ? kMipmapCornerMargin : kCornerMargin;
+        entry = Store(DrawCorner(radius, thickness, margin));
+        entry.size -= static_cast<float>(margin);
+        entry.uvMax -= static_cast<float>(margin) / static_cast<float>(side);
     }
     return entry;
 }

@@ -9,6 +9,7 @@ constexpr float kItalicSlant = 0.2f;
 constexpr float kLargestMask = 256;
 /// Nobody knows how near a sign will be read, so its masks have one generous size.
 constexpr float kWorldMask = 64;
+constexpr float kWorldCornerMask = 24;
 
 bool IsPlainScale(const Mat4& matrix, float scale) {
     constexpr float kTolerance = 1e-3f;
@@ -64,7 +65,8 @@ void Painter::PaintRounded(const Rect& rect, float radius, float thickness, cons
     thickness = std::min(thickness, half);
 
     const float reach = std::max(radius, thickness);
-    const float density = target.isScreen ? std::min(target.pixelsPerUnit, kLargestMask / reach) : kWorldMask / reach;
+    const float density =
+        target.isScreen ? std::min(target.pixelsPerUnit, kLargestMask / reach) : kWorldCornerMask / reach;
     const MaskAtlas::Entry& corner =
         target.atlas.Corner(WholePixels(radius * density), WholePixels(thickness * density));
 
