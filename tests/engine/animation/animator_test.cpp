@@ -153,6 +153,20 @@ TEST_F(Animating, DisabledItLeavesTheBonesAloneAndARebindResetsIt) {
     EXPECT_EQ(animator.GetFloat("walkSpeed"), 0);
 }
 
+TEST_F(Animating, KeepsItsStateWhileHiddenUnlessToldToReset) {
+    SceneObject& boneless =
+        world.Spawn("[{name: Ghost, components: [{Animator: {graph: enemy, partial: true, resetsWhenHidden: true}}]}]");
+    for (SceneObject* object : {&animator.GetObject(), &boneless}) {
+        object->Require<Animator>().SetBool("crouch", true);
+        world.Frames();
+        object->SetActive(false);
+        object->SetActive(true);
+    }
+    world.Frames();
+    EXPECT_EQ(State(), "Crouch");
+    EXPECT_EQ(boneless.Require<Animator>().CurrentState().name, "Walk");
+}
+
 TEST_F(Animating, DampsAParameterAlikeAtAnyFrameRate) {
     animator.SetFloat("walkSpeed", 1, 0.3f, 0.3f);
     for (int step = 0; step < 10; ++step) animator.SetFloat("undeclared", 1, 0.3f, 0.03f);

@@ -53,7 +53,7 @@ protected:
 
     TestWorld world{R"(
 SoundGroup:
-  Water: {sound: loops/water, loop: true}
+  Rattle: {sound: doors/unlock, loop: true}
 AnimationClip:
   Walk: {length: 1, loop: true, base: {Head.y: 1}, events: {0.5: {Note: step}}}
   Bow: {keys: {0: {Head.y: -1}, 1: {Head.y: -1}}, events: {0: {Note: bow}}}
@@ -90,7 +90,7 @@ TEST_F(Timelines, MarkersFireOnceAndInOrderHoweverLongTheFrames) {
 }
 
 TEST_F(Timelines, AStopFromAMarkerEndsItsSoundsAndLetsNothingFollow) {
-    Stage("length: 2, sounds: {0: {sound: Water, at: Actor}}, signals: {1: [Cut, Begin], 1.5: Begin}").Play();
+    Stage("length: 2, sounds: {0: {sound: Rattle, at: Actor}}, signals: {1: [Cut, Begin], 1.5: Begin}").Play();
     world.Run(0.5);
     const std::vector<SoundVoice> voices = world.Get<Audio>().Voices();
     ASSERT_EQ(voices.size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(Timelines, ALoopSwitchesObjectsAndFiresMarkersInEveryPass) {
 
 TEST_F(Timelines, ItPlaysOnWhenItsObjectsAreDestroyed) {
     TimelinePlayer& player = Stage(R"(length: 1, camera: {0: {from: Lamp, look: Actor}}, clips: {Actor: {0: Walk}},
-        move: {Actor: {0: [0, 0, 1]}}, active: {Actor: {0.8: false}}, sounds: {0.5: {sound: Water, at: Actor}})");
+        move: {Actor: {0: [0, 0, 1]}}, active: {Actor: {0.8: false}}, sounds: {0.5: {sound: Rattle, at: Actor}})");
     player.Play();
     world.Object("Actor").Destroy();
     world.Run(1.1);
