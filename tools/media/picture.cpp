@@ -153,7 +153,7 @@ Picture PaintTexture(const Value& recipe, Seed seed) {
 void WritePng(const Picture& picture, const std::filesystem::path& file) {
     std::vector<glm::u8vec4> bytes;
     bytes.reserve(picture.pixels.size());
-    for (const glm::vec4 pixel : picture.pixels) bytes.emplace_back(glm::clamp(pixel, 0.0F, 1.0F) * kFullByte + 0.5F);
+    for (const glm::vec4& pixel : picture.pixels) bytes.emplace_back(glm::clamp(pixel, 0.0F, 1.0F) * kFullByte + 0.5F);
 
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

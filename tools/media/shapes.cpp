@@ -83,7 +83,7 @@ bool Encloses(const std::vector<glm::vec2>& path, glm::vec2 point) {
 
 Figure PathFigure(const std::vector<glm::vec2>& path, float thickness, bool filled) {
     Figure figure{nullptr, path.front(), path.front()};
-    for (const glm::vec2 point : path) {
+    for (const glm::vec2& point : path) {
         figure.low = glm::min(figure.low, point - thickness);
         figure.high = glm::max(figure.high, point + thickness);
     }

@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "media/picture.h"
 #include "media/sound.h"
+#include "support/temporary_folder.h"
 
 namespace vorn::media {
 namespace {
@@ -27,24 +25,14 @@ float FrequencyBetween(const Signal& signal, float from, float to) {
 
 class MediaGenerator : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string name = testing::TempDir() + "media-XXXXXX";
-        folder = mkdtemp(name.data());
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     Report Make(const std::string& recipes, std::string_view version = "1") {
-        std::ofstream(folder / "recipes.yaml") << recipes;
-        return Generate(folder, folder / "out", version);
+        folder.Write("recipes.yaml", recipes);
+        return Generate(folder.Path(), folder.Path() / "out", version);
     }
 
-    std::string Bytes(const std::string& file) const {
-        std::ostringstream bytes;
-        bytes << std::ifstream(folder / "out" / file, std::ios::binary).rdbuf();
-        return bytes.str();
-    }
+    std::string Bytes(const std::string& file) const { return folder.Read("out/" + file); }
 
-    fs::path folder;
+    TemporaryFolder folder;
 };
 
 TEST(MediaPicture, PatternsTile) {
@@ -68,7 +56,7 @@ TEST(MediaPicture, ShapesAreAntiAliasedAndKeepTheirColourAtTheEdge) {
                                                        {box: [40, 40, 20, 20], blend: erase}]})");
     float area = 0;
     int partlyCovered = 0;
-    for (const glm::vec4 pixel : icon.pixels) {
+    for (const glm::vec4& pixel : icon.pixels) {
         area += pixel.a;
         partlyCovered += pixel.a > 0.1F && pixel.a < 0.9F ? 1 : 0;
         ASSERT_FLOAT_EQ(pixel.r, 1);
@@ -110,14 +98,14 @@ video: {clip: {size: 16, length: 0.2, layers: [{color: "#ffffff", opacity: {keys
     const std::string first = everything();
     EXPECT_NE(Bytes("sounds/hiss_1.wav"), Bytes("sounds/hiss_2.wav"));
     EXPECT_EQ(Make("# A comment.\n" + recipes).made, 0);
-    fs::remove(folder / "out/video/clip.ogv");
+    fs::remove(folder.Path() / "out/video/clip.ogv");
     EXPECT_EQ(Make(recipes).made, 1);
     EXPECT_EQ(Make(recipes, "2").made, 3);
     EXPECT_EQ(everything(), first);
 
     EXPECT_EQ(Make(stable + "sounds: {hiss: {length: 0.1, voices: [{wave: noise}]}}", "2").made, 1);
-    EXPECT_TRUE(fs::exists(folder / "out/sounds/hiss.wav"));
-    EXPECT_FALSE(fs::exists(folder / "out/sounds/hiss_1.wav"));
+    EXPECT_TRUE(fs::exists(folder.Path() / "out/sounds/hiss.wav"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "out/sounds/hiss_1.wav"));
 }
 
 TEST_F(MediaGenerator, ReportsBadRecipesWithFileAndLine) {

@@ -1,0 +1,118 @@
+#include "engine/platform/preferences.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/temporary_folder.h"
+#include "support/test_world.h"
+
+namespace vorn {
+namespace {
+
+/// One run of the program on a file.
+struct Launch {
+    explicit Launch(const std::filesystem::path& file) { store.Open(file); }
+
+    TestWorld world;
+    Preferences& store = world.Get<Preferences>();
+};
+
+class PreferencesTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "user/store.json";
+};
+
+TEST_F(PreferencesTest, ValuesOutlastTheProgramWithTheirTypes) {
+    {
+        Launch first{file};
+        first.store.SetInt("Lives", -3);
+        first.store.SetFloat("Music", 0.3f);
+        first.store.SetFloat("Whole", 10);
+        first.store.SetString("Name", "Año \"1\"\n");
+        first.store.SetInt("Gone", 1);
+        first.world.Frames();
+        first.store.DeleteKey("Gone");
+    }
+    Launch second{file};
+    EXPECT_EQ(second.store.GetInt("Lives"), -3);
+    EXPECT_EQ(second.store.GetFloat("Music"), 0.3f);
+    EXPECT_EQ(second.store.GetFloat("Whole"), 10);
+    EXPECT_EQ(second.store.GetString("Name"), "Año \"1\"\n");
+    EXPECT_FALSE(second.store.HasKey("Gone"));
+    EXPECT_EQ(second.store.GetInt("Whole", 7), 7);
+    EXPECT_EQ(second.store.GetString("Lives"), "");
+}
+
+TEST_F(PreferencesTest, ValuesThatNoSetterWritesAreMissing) {
+    const Launch launch{folder.Write("odd.json", R"({"a":null,"b":[1],"c":9999999999,"d":1e300,"e":1})")};
+    for (const char* key : {"a", "b", "c", "d"}) EXPECT_FALSE(launch.store.HasKey(key)) << key;
+    EXPECT_EQ(launch.store.AsText("e"), "1");
+}
+
+TEST_F(PreferencesTest, EachCorruptFileIsKeptAsideAndReadAsEmpty) {
+    const std::pair<std::string, const char*> cases[] = {{R"({"Lives":3)", "user/store.json.corrupt"},
+                                                         {"[1]", "user/store.json.corrupt2"},
+                                                         {std::string(100'000, '['), "user/store.json.corrupt3"}};
+    for (const auto& [text, aside] : cases) {
+        Launch launch{folder.Write("user/store.json", text)};
+        EXPECT_FALSE(launch.store.HasKey("Lives"));
+        EXPECT_EQ(launch.world.Logged("corrupt"), 1);
+        launch.store.SetInt("Lives", 1);
+        launch.store.Flush();
+        EXPECT_EQ(folder.Read(aside), text);
+        EXPECT_EQ(folder.Read("user/store.json"), R"({"Lives":1})");
+    }
+}
+
+TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReportedOnce) {
+    Launch launch{folder.Write("plain", "") / "store.json"};
+    launch.store.SetInt("Lives", 1);
+    EXPECT_TRUE(launch.world.RunUntil([&] { return launch.world.Logged("cannot be saved") > 0; }, 1e6));
+    launch.store.SetInt("Lives", 2);
+    launch.store.Flush();
+    EXPECT_EQ(launch.world.Logged("cannot be saved"), 1);
+    EXPECT_EQ(launch.store.GetInt("Lives"), 2);
+}
+
+TEST_F(PreferencesTest, AProgramThatIsKilledWhileWritingLeavesAWholeFile) {
+    constexpr std::size_t kLength = 200'000;
+    for (int round = 1; round <= 5; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Launch doomed{file};
+            for (int write = 0; write <= round * 3; ++write) {
+                doomed.store.SetString("Long", std::string(kLength, static_cast<char>('a' + write)));
+                doomed.world.Frames();
+                if (write == 0) doomed.store.Flush();
+            }
+            raise(SIGKILL);
+        }
+        waitpid(child, nullptr, 0);
+        EXPECT_EQ(Launch{file}.store.GetString("Long").size(), kLength);
+    }
+}
+
+struct Entry {
+    void ListJson(JsonMembers& members) { members.Add("name", name).Add("open", open); }
+    std::string name;
+    bool open = false;
+};
+
+struct Record {
+    void ListJson(JsonMembers& members) { members.Add("Zeta", entries).Add("Alpha", count); }
+    std::optional<std::vector<Entry>> entries;
+    int count = 0;
+};
+
+TEST(JsonRecords, AreCompactInTheirOwnOrderAndForgivingToRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"Alpha": 2, "Zeta": [{"open": true, "name": "é\""}]})", R"({"Zeta":[{"name":"é\"","open":true}],"Alpha":2})"},
+        {R"({"Zeta": [3, {"open": 1}], "Alpha": 1e99, "Other": 0})", R"({"Zeta":[{"name":"","open":false}],"Alpha":0})"},
+        {"{}", R"({"Zeta":null,"Alpha":0})"}};
+    for (const auto& [text, again] : cases) EXPECT_EQ(ToJson(FromJson<Record>(text).value()), again);
+    for (const char* text : {"", "[]", "{", "7"}) EXPECT_FALSE(FromJson<Record>(text)) << text;
+}
+
+}  // namespace
+}  // namespace vorn
