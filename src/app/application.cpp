@@ -4,10 +4,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/display.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/web.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture_ref.h"
 #include "game/game_types.h"
 
@@ -18,6 +21,19 @@ constexpr int kFirstScene = 0;
 
 std::filesystem::path DataFile(const AppOptions& options, std::string_view name) {
     return options.dataFolder.empty() ? std::filesystem::path{} : options.dataFolder / name;
+}
+
+std::string_view UserLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* locale = std::getenv(variable); locale && *locale) return locale;
+    }
+    return {};
+}
+
+/// The player hears from wherever he sees, in a cutscene too.
+void ListenThroughCamera(World& world) {
+    const Ref<Camera> camera = world.Get<Graphics>().MainCamera();
+    if (camera) world.Get<Audio>().SetListener(camera->GetTransform());
 }
 
 }  // namespace
@@ -37,6 +53,8 @@ Application::Application(AppOptions chosen)
         graphics.SetScreenSize(window->PixelSize());
         graphics.WarmUp();
         world.Get<Audio>().OpenDevice();
+        world.Get<Web>().SetBrowser(&Web::SystemBrowser);
+        world.Get<Localization>().SetLanguageOfLocale(UserLocale());
     }
     if (!options.dataFolder.empty()) world.Get<Preferences>().Open(DataFile(options, "preferences.json"));
     world.Log().Info("Vorn {}, seed {}", VORN_VERSION, options.seed);
@@ -44,6 +62,7 @@ Application::Application(AppOptions chosen)
 }
 
 void Application::Step(double seconds) {
+    ListenThroughCamera(world);
     if (options.windowless) return world.Step(seconds);
 
     if (!window->PumpEvents(world.Get<Input>())) world.RequestExit(EXIT_SUCCESS);

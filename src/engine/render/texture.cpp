@@ -32,6 +32,20 @@ void* RowFromBottom(const SDL_Surface& surface, int row) {
            static_cast<std::ptrdiff_t>(surface.h - 1 - row) * surface.pitch;
 }
 
+/// Null when there is no surface.
+std::shared_ptr<Texture> FromSurface(const Surface& decoded) {
+    const Surface rgba{decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface};
+    if (!rgba) return nullptr;
+
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    const std::span<Pixel> pixels = texture->EditPixels();
+    for (int row = 0; row < rgba->h; ++row) {
+        std::memcpy(&pixels[row * rgba->w], RowFromBottom(*rgba, row), rgba->w * sizeof(Pixel));
+    }
+    return texture;
+}
+
 }  // namespace
 
 Pixel ToPixel(const Color& color) {
@@ -53,16 +67,14 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels)
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    const Surface decoded{IMG_Load(file.c_str()), SDL_FreeSurface};
-    const Surface rgba{decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface};
-    if (!rgba) throw std::runtime_error(fmt::format("cannot read the image {}: {}", file.string(), IMG_GetError()));
-
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(&texture->pixels[row * rgba->w], RowFromBottom(*rgba, row), rgba->w * sizeof(Pixel));
-    }
+    auto texture = FromSurface({IMG_Load(file.c_str()), SDL_FreeSurface});
+    if (!texture) throw std::runtime_error(fmt::format("cannot read the image {}: {}", file.string(), IMG_GetError()));
     return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string_view bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return FromSurface({IMG_Load_RW(stream, /*freesrc=*/1), SDL_FreeSurface});
 }
 
 void Texture::SavePng(const std::filesystem::path& file) const {

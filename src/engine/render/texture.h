@@ -33,6 +33,8 @@ public:
 
     /// Reads a PNG or JPEG file. Throws when it cannot.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& file);
+    /// The same from the bytes of such a file; null when it cannot.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
     /// Makes the folder if need be. Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

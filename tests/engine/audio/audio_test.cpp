@@ -126,8 +126,9 @@ TEST_F(AudioTest, ASourceSoundsWhileItIsEnabled) {
 }
 
 TEST(SoundBank, FaultsAreReportedWithTheirLines) {
-    TestWorld world{"SoundGroup:\n  A: steps/none\n  B: {sound: steps/tile, range: [5, 2]}\n  C: {volume: 1}\n"
-                    "  D: ../../CMakeCache\n  E: []"};
+    TestWorld world{
+        "SoundGroup:\n  A: steps/none\n  B: {sound: steps/tile, range: [5, 2]}\n  C: {volume: 1}\n"
+        "  D: ../../CMakeCache\n  E: []"};
     RegisterAudioTypes(world.Types());
     EXPECT_THAT(world.CheckContent().Lines(),
                 ElementsAre(HasSubstr(":2: expected the name of a file in sounds/"), HasSubstr(":3: expected a range"),

@@ -106,10 +106,11 @@ struct Record {
 };
 
 TEST(JsonRecords, AreCompactInTheirOwnOrderAndForgivingToRead) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"Alpha": 2, "Zeta": [{"open": true, "name": "é\""}]})", R"({"Zeta":[{"name":"é\"","open":true}],"Alpha":2})"},
-        {R"({"Zeta": [3, {"open": 1}], "Alpha": 1e99, "Other": 0})", R"({"Zeta":[{"name":"","open":false}],"Alpha":0})"},
-        {"{}", R"({"Zeta":null,"Alpha":0})"}};
+    const std::pair<const char*, const char*> cases[] = {{R"({"Alpha": 2, "Zeta": [{"open": true, "name": "é\""}]})",
+                                                          R"({"Zeta":[{"name":"é\"","open":true}],"Alpha":2})"},
+                                                         {R"({"Zeta": [3, {"open": 1}], "Alpha": 1e99, "Other": 0})",
+                                                          R"({"Zeta":[{"name":"","open":false}],"Alpha":0})"},
+                                                         {"{}", R"({"Zeta":null,"Alpha":0})"}};
     for (const auto& [text, again] : cases) EXPECT_EQ(ToJson(FromJson<Record>(text).value()), again);
     for (const char* text : {"", "[]", "{", "7"}) EXPECT_FALSE(FromJson<Record>(text)) << text;
 }

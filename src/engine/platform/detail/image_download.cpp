@@ -1,6 +1,5 @@
 #include "engine/platform/detail/image_download.h"
 
-#include <SDL_image.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -25,7 +24,6 @@ constexpr std::string_view kJpegSignature = "\xff\xd8";
 
 template <class T, auto Free>
 using Handle = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
-using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 struct Body {
     std::string bytes;
@@ -121,20 +119,9 @@ std::shared_ptr<Texture> Decode(std::string_view bytes) {
     if (!side) throw std::runtime_error(kUndecodable);
     if (*side > kLongestSide) throw std::runtime_error("the image has more than 4096 pixels a side");
 
-    const Handle<SDL_RWops, SDL_RWclose> stream{SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))};
-    const Surface stored{bytes.starts_with(kPngSignature) ? IMG_LoadPNG_RW(stream.get())
-                                                          : IMG_LoadJPG_RW(stream.get())};
-    const Surface surface{stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr};
-    if (!surface) throw std::runtime_error(kUndecodable);
-
-    std::vector<Pixel> pixels;
-    pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
-    for (std::ptrdiff_t y = surface->h - 1; y >= 0; --y) {
-        const auto* row =
-            reinterpret_cast<const Pixel*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
-        pixels.insert(pixels.end(), row, row + surface->w);
-    }
-    return std::make_shared<Texture>(surface->w, surface->h, std::move(pixels));
+    std::shared_ptr<Texture> texture = Texture::Decode(bytes);
+    if (!texture) throw std::runtime_error(kUndecodable);
+    return texture;
 }
 
 }  // namespace
