@@ -15,4 +15,12 @@ public:
     void InstallServices();
 };
 
+/// The fixture of a test that needs the shipped services and no content of its own.
+class GameTest : public testing::Test {
+protected:
+    GameTest() { world.InstallServices(); }
+
+    GameWorld world;
+};
+
 }  // namespace vorn

@@ -4,6 +4,16 @@
 
 namespace vorn {
 
+void ICheckableEventsProvider::Achieve(std::string_view name, bool justOnce) {
+    const auto event = GetCheckableEvent(name);
+    if (!justOnce || !event->Achieved()) event->Achieve();
+}
+
+void ICheckableEventsProvider::Fail(std::string_view name, bool justOnce) {
+    const auto event = GetCheckableEvent(name);
+    if (!justOnce || event->Achieved()) event->Fail();
+}
+
 bool ICheckableEventsProvider::AllAchieved(std::span<const std::string> names) {
     return std::ranges::all_of(names, [this](const std::string& name) { return IsAchieved(name); });
 }

@@ -51,8 +51,10 @@ public:
     /// Forgets every event, so that the next lookup of a name makes a new one.
     virtual void Reset() = 0;
 
-    void Achieve(std::string_view name) { GetCheckableEvent(name)->Achieve(); }
-    void Fail(std::string_view name) { GetCheckableEvent(name)->Fail(); }
+    /// With `justOnce`, an event that is in that state already is left alone and its listeners are not called again.
+    void Achieve(std::string_view name, bool justOnce = false);
+    void Fail(std::string_view name, bool justOnce = false);
+
     bool IsAchieved(std::string_view name) { return GetCheckableEvent(name)->Achieved(); }
     /// Both are true for an empty list.
     bool AllAchieved(std::span<const std::string> names);

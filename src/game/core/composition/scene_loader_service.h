@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/world.h"
+#include "game/core/interfaces/scenes.h"
+
+namespace vorn {
+
+class SceneLoaderService final : public Service, public ISceneLoaderService {
+public:
+    Task<> LoadScene(int sceneID) override;
+};
+
+}  // namespace vorn

@@ -1,0 +1,23 @@
+#include "game/core/utilities.h"
+
+#include "engine/scene/world.h"
+
+namespace vorn {
+
+namespace {
+
+void ChangeLayersOutside(SceneObject& object, Layer layer, Layer spared) {
+    object.SetLayer(layer);
+    for (SceneObject* child : object.Children()) {
+        if (child->GetLayer() != spared) ChangeLayersOutside(*child, layer, spared);
+    }
+}
+
+}  // namespace
+
+void LayerUtils::ChangeLayers(SceneObject& object, std::string_view layerName) {
+    Project& project = object.GetWorld().GetProject();
+    ChangeLayersOutside(object, project.LayerNamed(layerName), project.LayerNamed("HUD"));
+}
+
+}  // namespace vorn
