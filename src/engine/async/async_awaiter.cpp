@@ -21,7 +21,8 @@ Task<> AwaitWhileRegistered(Task<bool> task, [[maybe_unused]] Connection registr
 Task<> AsyncAwaiter::AwaitTask(const Promise<bool>& promise, const CancellationToken& token) {
     if (token.IsCancelled()) return {};
     const Task<bool> task = promise.GetTask();
-    return AwaitWhileRegistered(task, token.OnCancel([outcome = OutcomeAccess::Of(task)] { CompleteWithTrue(*outcome); }));
+    return AwaitWhileRegistered(task,
+                                token.OnCancel([outcome = OutcomeAccess::Of(task)] { CompleteWithTrue(*outcome); }));
 }
 
 }  // namespace vorn

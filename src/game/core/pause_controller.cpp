@@ -44,7 +44,8 @@ void PauseController::UnpauseGame(bool continueGame) {
 
 Task<bool> PauseController::AwaitChoice(Ref<IPauseUIView> pauseView) {
     const Promise<bool> choice;
-    const Connection onContinue = pauseView->OnContinueGameActionBegin.Connect(this, [choice] { choice.Complete(true); });
+    const Connection onContinue =
+        pauseView->OnContinueGameActionBegin.Connect(this, [choice] { choice.Complete(true); });
     const Connection onExit = pauseView->OnExitGameActionBegin.Connect(this, [choice] { choice.Complete(false); });
     co_return co_await choice;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
 #include "engine/math/random.h"
 
 namespace vorn {

@@ -14,7 +14,9 @@ public:
     bool Enabled() const override { return enabledItem; }
     void SetEnabled(bool value) override { enabledItem = value; }
     bool MetConditions() const override { return !FirstUnmetCondition(); }
-    void SetNewConditions(std::vector<Ref<IConditionToInteract>> conditions) { conditionsToInteract = std::move(conditions); }
+    void SetNewConditions(std::vector<Ref<IConditionToInteract>> conditions) {
+        conditionsToInteract = std::move(conditions);
+    }
 
     Task<bool> Interact(CancellationToken token) override;
     Task<bool> InteractWithoutCondition(CancellationToken token) override;

@@ -65,6 +65,8 @@ void Selectable::Unselect() {
     if (interactable) interactable->StopInteraction();
 }
 
-void RegisterSelectables(TypeRegistry& types) { types.Add<Selectable, SelectableChangeMaterial, SelectableWithOutline>(); }
+void RegisterSelectables(TypeRegistry& types) {
+    types.Add<Selectable, SelectableChangeMaterial, SelectableWithOutline>();
+}
 
 }  // namespace vorn

@@ -4,7 +4,8 @@
 
 namespace vorn {
 
-void RewardedVideoRequest::Show(IAdsService& adsService, const std::string& placementName, const Tracked& owner, std::function<void()> onReward) {
+void RewardedVideoRequest::Show(IAdsService& adsService, const std::string& placementName, const Tracked& owner,
+                                std::function<void()> onReward) {
     result = adsService.RewardedAdResult.Connect(&owner, [this, onReward = std::move(onReward)](bool rewarded) {
         result.Disconnect();
         if (rewarded) onReward();

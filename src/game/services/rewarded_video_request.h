@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+
 #include "engine/async/event.h"
 
 namespace vorn {
@@ -13,7 +14,8 @@ class IAdsService;
 class RewardedVideoRequest {
 public:
     /// Replaces a pending request. `onReward` runs only if the video is watched to its end while `owner` lives.
-    void Show(IAdsService& adsService, const std::string& placementName, const Tracked& owner, std::function<void()> onReward);
+    void Show(IAdsService& adsService, const std::string& placementName, const Tracked& owner,
+              std::function<void()> onReward);
 
     bool IsPending() const { return result.IsConnected(); }
 

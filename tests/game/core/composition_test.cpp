@@ -35,7 +35,8 @@ Scene:
     world.Types().Add<RunCounter>();
     world.InstallServices();
     const auto restarter = world.GetContainer().Resolve<IGameRestarter>();
-    const auto made = world.Resolve<IVantorelFactory>().InstantiateTemplate(world.Assets().Find<ObjectTemplate>("counter"));
+    const auto made =
+        world.Resolve<IVantorelFactory>().InstantiateTemplate(world.Assets().Find<ObjectTemplate>("counter"));
     restarter->EndGame();
     EXPECT_EQ(world.First<RunCounter>().ended, 1);
 

@@ -56,7 +56,8 @@ TEST(Locations, GoByNameOrByNumber) {
     GameWorld world;
     world.Types().Add<Located>();
     world.Spawn("- components: [Located: {locations: [SilentLocation, 1, 5]}]");
-    EXPECT_THAT(world.First<Located>().locations, testing::ElementsAre(Location::SilentLocation, Location::Initial, Location{5}));
+    EXPECT_THAT(world.First<Located>().locations,
+                testing::ElementsAre(Location::SilentLocation, Location::Initial, Location{5}));
 
     for (const char* wrong : {"0", "6", "Cellar", "[1]"}) {
         EXPECT_THROW(world.Spawn(fmt::format("- components: [Located: {{locations: [{}]}}]", wrong)), ContentError);

@@ -15,7 +15,9 @@ TEST(ChangeLayers, SparesWhatHangsOnTheHud) {
 )");
     LayerUtils::ChangeLayers(item, "Items");
 
-    const auto layerOf = [&](std::string_view name) { return world.GetProject().LayerName(world.Object(name).GetLayer()); };
+    const auto layerOf = [&](std::string_view name) {
+        return world.GetProject().LayerName(world.Object(name).GetLayer());
+    };
     EXPECT_EQ(layerOf("Grip"), "Items");
     EXPECT_EQ(layerOf("Marker"), "HUD");
     EXPECT_EQ(layerOf("Glow"), "Default");

@@ -15,7 +15,9 @@ using testing::ElementsAre;
 class SlowReaction final : public OnInteract, public IOnSelect {
 public:
     static void Describe(Schema<SlowReaction>& schema) {
-        schema.Field("name", &SlowReaction::name).Field("seconds", &SlowReaction::seconds).Field("breaks", &SlowReaction::breaks);
+        schema.Field("name", &SlowReaction::name)
+            .Field("seconds", &SlowReaction::seconds)
+            .Field("breaks", &SlowReaction::breaks);
     }
 
     Task<> DoOnInteract(CancellationToken token) override {
@@ -58,7 +60,8 @@ class Interaction : public testing::Test {
 protected:
     Interaction() {
         world.Types().Add<SlowReaction, FixedCondition>();
-        listening = world.Log().OnLine.Connect(nullptr, [this](LogLevel, std::string_view line) { steps.emplace_back(line); });
+        listening =
+            world.Log().OnLine.Connect(nullptr, [this](LogLevel, std::string_view line) { steps.emplace_back(line); });
     }
 
     Interactable& Spawn(const std::string& objects) {
@@ -123,7 +126,8 @@ TEST_F(Interaction, WhateverIsSwitchedOffDropsTheSelectionBeforeTheEvent) {
     for (const auto [itself, collider] : {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
         Interactable& button = Spawn(fmt::format(R"(
 - components: [BoxCollider, Selectable, SlowReaction, Interactable: {{disableOnInteract: {}, disableColliderOnInteract: {}}}]
-)", itself, collider));
+)",
+                                                 itself, collider));
         steps.clear();
         button.Find<ISelectable>()->Select();
         button.Find<ISelectable>()->Select();

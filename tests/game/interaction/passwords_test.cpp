@@ -9,7 +9,8 @@ namespace {
 using Passwords = GameTest;
 
 TEST_F(Passwords, EachNewCodeReplacesTheLastAndStaysInItsRange) {
-    world.Spawn("- components: [CodePasswordGenerator: {passwordID: safe, minValue: 1, maxValue: 4, passwordLenght: 24}]");
+    world.Spawn(
+        "- components: [CodePasswordGenerator: {passwordID: safe, minValue: 1, maxValue: 4, passwordLenght: 24}]");
     auto& passwords = world.Resolve<IPasswordsProvider>();
     EXPECT_FALSE(passwords.GetPassword("safe"));
     EXPECT_FALSE(passwords.CheckPassword("safe", ""));

@@ -36,115 +36,115 @@ namespace {
 /// Binds the game's services. Each field names the template that carries one.
 class GameModule final : public Component, public Installer {
 public:
-static void Describe(Schema<GameModule>& schema) {
-schema.Field("saveLoadService", &GameModule::saveLoadService)
-.Field("player", &GameModule::player)
-.Field("localizationService", &GameModule::localizationService)
-.Field("audioProvider", &GameModule::audioProvider)
-.Field("musicController", &GameModule::musicController)
-.Field("itemsService", &GameModule::itemsService)
-.Field("gameInputControllerManager", &GameModule::gameInputControllerManager)
-.Field("zonesDataProvider", &GameModule::zonesDataProvider)
-.Field("locationsManager", &GameModule::locationsManager)
-.Field("noiseManager", &GameModule::noiseManager)
-.Field("gameRestarter", &GameModule::gameRestarter)
-.Field("inAppReviewManager", &GameModule::inAppReviewManager)
-.Field("timeAdapter", &GameModule::timeAdapter)
-.Field("analyticsService", &GameModule::analyticsService)
-.Field("chaseAudioBehaviour", &GameModule::chaseAudioBehaviour)
-.Field("itemsInteractorPreview", &GameModule::itemsInteractorPreview)
-.Field("teleportZonesController", &GameModule::teleportZonesController)
-.Field("gameProgressService", &GameModule::gameProgressService)
-.Field("cutsceneManager", &GameModule::cutsceneManager)
-.Field("adsService", &GameModule::adsService)
-.Field("hintsMediator", &GameModule::hintsMediator)
-.Field("hintsService", &GameModule::hintsService);
-}
+    static void Describe(Schema<GameModule>& schema) {
+        schema.Field("saveLoadService", &GameModule::saveLoadService)
+            .Field("player", &GameModule::player)
+            .Field("localizationService", &GameModule::localizationService)
+            .Field("audioProvider", &GameModule::audioProvider)
+            .Field("musicController", &GameModule::musicController)
+            .Field("itemsService", &GameModule::itemsService)
+            .Field("gameInputControllerManager", &GameModule::gameInputControllerManager)
+            .Field("zonesDataProvider", &GameModule::zonesDataProvider)
+            .Field("locationsManager", &GameModule::locationsManager)
+            .Field("noiseManager", &GameModule::noiseManager)
+            .Field("gameRestarter", &GameModule::gameRestarter)
+            .Field("inAppReviewManager", &GameModule::inAppReviewManager)
+            .Field("timeAdapter", &GameModule::timeAdapter)
+            .Field("analyticsService", &GameModule::analyticsService)
+            .Field("chaseAudioBehaviour", &GameModule::chaseAudioBehaviour)
+            .Field("itemsInteractorPreview", &GameModule::itemsInteractorPreview)
+            .Field("teleportZonesController", &GameModule::teleportZonesController)
+            .Field("gameProgressService", &GameModule::gameProgressService)
+            .Field("cutsceneManager", &GameModule::cutsceneManager)
+            .Field("adsService", &GameModule::adsService)
+            .Field("hintsMediator", &GameModule::hintsMediator)
+            .Field("hintsService", &GameModule::hintsService);
+    }
 
-void Install(Container& container) override {
-container.BindTemplate<ISaveLoadService>(saveLoadService);
-container.BindTemplate<IPlayer>(player);
-container.BindTemplate<ILocalizationService>(localizationService);
-container.BindTemplate<IAudioProvider>(audioProvider);
-container.BindTemplate<IMusicController>(musicController);
-container.BindTemplate<IItemsFacade>(itemsService);
-container.BindTemplate<IGameInputControllerManager>(gameInputControllerManager);
-container.BindTemplate<IZonesDataProvider>(zonesDataProvider);
-container.BindTemplate<ILocationsManager>(locationsManager);
-container.BindTemplate<INoiseManager>(noiseManager);
-container.BindTemplate<IGameRestarter>(gameRestarter);
-container.BindTemplate<IInAppReviewManager>(inAppReviewManager);
-container.BindTemplate<ITimeAdapter>(timeAdapter);
-container.BindTemplate<IAnalyticsService>(analyticsService);
-container.BindTemplate<IPlayerChaseDetector>(chaseAudioBehaviour);
-container.BindTemplate<IItemsInteractorPreview>(itemsInteractorPreview);
-container.BindTemplate<ITeleportZonesController>(teleportZonesController);
-container.BindTemplate<IGameProgressService>(gameProgressService);
-container.BindTemplate<ICutsceneManager>(cutsceneManager);
+    void Install(Container& container) override {
+        container.BindTemplate<ISaveLoadService>(saveLoadService);
+        container.BindTemplate<IPlayer>(player);
+        container.BindTemplate<ILocalizationService>(localizationService);
+        container.BindTemplate<IAudioProvider>(audioProvider);
+        container.BindTemplate<IMusicController>(musicController);
+        container.BindTemplate<IItemsFacade>(itemsService);
+        container.BindTemplate<IGameInputControllerManager>(gameInputControllerManager);
+        container.BindTemplate<IZonesDataProvider>(zonesDataProvider);
+        container.BindTemplate<ILocationsManager>(locationsManager);
+        container.BindTemplate<INoiseManager>(noiseManager);
+        container.BindTemplate<IGameRestarter>(gameRestarter);
+        container.BindTemplate<IInAppReviewManager>(inAppReviewManager);
+        container.BindTemplate<ITimeAdapter>(timeAdapter);
+        container.BindTemplate<IAnalyticsService>(analyticsService);
+        container.BindTemplate<IPlayerChaseDetector>(chaseAudioBehaviour);
+        container.BindTemplate<IItemsInteractorPreview>(itemsInteractorPreview);
+        container.BindTemplate<ITeleportZonesController>(teleportZonesController);
+        container.BindTemplate<IGameProgressService>(gameProgressService);
+        container.BindTemplate<ICutsceneManager>(cutsceneManager);
 
-// These listen for the start of the first run, whether or not anything has asked for them by then.
-container.BindTemplate<IAdsService>(adsService, Creation::Eager);
-container.BindTemplate<IHintsMediator>(hintsMediator, Creation::Eager);
-container.BindTemplate<IHintsService>(hintsService, Creation::Eager);
+        // These listen for the start of the first run, whether or not anything has asked for them by then.
+        container.BindTemplate<IAdsService>(adsService, Creation::Eager);
+        container.BindTemplate<IHintsMediator>(hintsMediator, Creation::Eager);
+        container.BindTemplate<IHintsService>(hintsService, Creation::Eager);
 
-container.BindClass<ISceneLoaderService, SceneLoaderService>();
-container.BindClass<ISettings, Settings>();
-container.BindClass<ICheckableEventsProvider, CheckableEventsProvider>(Creation::Eager);
-container.BindClass<ICheckableAssetEventsProvider, CheckableAssetEventsProvider>(Creation::Eager);
-container.BindClass<IPasswordsProvider, PasswordsProvider>(Creation::Eager);
-container.BindClass<IPauseController, PauseController>();
-container.BindClass<IVantorelFactory, FactoryDI>();
+        container.BindClass<ISceneLoaderService, SceneLoaderService>();
+        container.BindClass<ISettings, Settings>();
+        container.BindClass<ICheckableEventsProvider, CheckableEventsProvider>(Creation::Eager);
+        container.BindClass<ICheckableAssetEventsProvider, CheckableAssetEventsProvider>(Creation::Eager);
+        container.BindClass<IPasswordsProvider, PasswordsProvider>(Creation::Eager);
+        container.BindClass<IPauseController, PauseController>();
+        container.BindClass<IVantorelFactory, FactoryDI>();
 
-container.BindToScene<IHintsManager>();
-}
+        container.BindToScene<IHintsManager>();
+    }
 
 private:
-TemplateRef saveLoadService;
-TemplateRef player;
-TemplateRef localizationService;
-TemplateRef audioProvider;
-TemplateRef musicController;
-TemplateRef itemsService;
-TemplateRef gameInputControllerManager;
-TemplateRef zonesDataProvider;
-TemplateRef locationsManager;
-TemplateRef noiseManager;
-TemplateRef gameRestarter;
-TemplateRef inAppReviewManager;
-TemplateRef timeAdapter;
-TemplateRef analyticsService;
-TemplateRef chaseAudioBehaviour;
-TemplateRef itemsInteractorPreview;
-TemplateRef teleportZonesController;
-TemplateRef gameProgressService;
-TemplateRef cutsceneManager;
-TemplateRef adsService;
-TemplateRef hintsMediator;
-TemplateRef hintsService;
+    TemplateRef saveLoadService;
+    TemplateRef player;
+    TemplateRef localizationService;
+    TemplateRef audioProvider;
+    TemplateRef musicController;
+    TemplateRef itemsService;
+    TemplateRef gameInputControllerManager;
+    TemplateRef zonesDataProvider;
+    TemplateRef locationsManager;
+    TemplateRef noiseManager;
+    TemplateRef gameRestarter;
+    TemplateRef inAppReviewManager;
+    TemplateRef timeAdapter;
+    TemplateRef analyticsService;
+    TemplateRef chaseAudioBehaviour;
+    TemplateRef itemsInteractorPreview;
+    TemplateRef teleportZonesController;
+    TemplateRef gameProgressService;
+    TemplateRef cutsceneManager;
+    TemplateRef adsService;
+    TemplateRef hintsMediator;
+    TemplateRef hintsService;
 };
 
 /// Binds the HUD and the screens that the main controller drives.
 class UIModule final : public Component, public Installer {
 public:
-static void Describe(Schema<UIModule>& schema) {
-schema.Field("canvasRoot", &UIModule::canvasRoot)
-.Field("mainMenu", &UIModule::mainMenu)
-.Field("playMenu", &UIModule::playMenu)
-.Field("transitionView", &UIModule::transitionView);
-}
+    static void Describe(Schema<UIModule>& schema) {
+        schema.Field("canvasRoot", &UIModule::canvasRoot)
+            .Field("mainMenu", &UIModule::mainMenu)
+            .Field("playMenu", &UIModule::playMenu)
+            .Field("transitionView", &UIModule::transitionView);
+    }
 
-void Install(Container& container) override {
-container.BindTemplate<ICanvasRoot>(canvasRoot, Creation::Eager);
-container.BindTemplate<IMainMenu>(mainMenu, Creation::Eager);
-container.BindTemplate<IPlayMenu>(playMenu, Creation::Eager);
-container.BindTemplate<ISceneTransitionView>(transitionView, Creation::Eager);
-}
+    void Install(Container& container) override {
+        container.BindTemplate<ICanvasRoot>(canvasRoot, Creation::Eager);
+        container.BindTemplate<IMainMenu>(mainMenu, Creation::Eager);
+        container.BindTemplate<IPlayMenu>(playMenu, Creation::Eager);
+        container.BindTemplate<ISceneTransitionView>(transitionView, Creation::Eager);
+    }
 
 private:
-TemplateRef canvasRoot;
-TemplateRef mainMenu;
-TemplateRef playMenu;
-TemplateRef transitionView;
+    TemplateRef canvasRoot;
+    TemplateRef mainMenu;
+    TemplateRef playMenu;
+    TemplateRef transitionView;
 };
 
 }  // namespace

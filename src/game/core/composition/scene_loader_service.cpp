@@ -1,6 +1,5 @@
 #include "game/core/composition/scene_loader_service.h"
 
-
 namespace vorn {
 
 Task<> SceneLoaderService::LoadScene(int sceneID) {

@@ -1,6 +1,5 @@
 #include "game/core/items/item_data_asset.h"
 
-
 namespace vorn {
 
 void SpawnLocationDataAsset::Describe(Schema<SpawnLocationDataAsset>& schema) {

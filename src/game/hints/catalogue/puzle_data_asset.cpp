@@ -1,6 +1,5 @@
 #include "game/hints/catalogue/puzle_data_asset.h"
 
-
 namespace vorn {
 
 void PuzleDataAsset::Describe(Schema<PuzleDataAsset>& schema) {

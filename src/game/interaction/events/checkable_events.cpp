@@ -60,7 +60,8 @@ std::shared_ptr<ICheckableSimpleEvent> CheckableEventsProvider::GetCheckableEven
     return FindOrCreate<CheckableEvent>(checkableEvents, name);
 }
 
-std::shared_ptr<ICheckableTypedEvent<IAssetData>> CheckableAssetEventsProvider::GetCheckableEvent(std::string_view name) {
+std::shared_ptr<ICheckableTypedEvent<IAssetData>> CheckableAssetEventsProvider::GetCheckableEvent(
+    std::string_view name) {
     return FindOrCreate<CheckableTypedEvent<IAssetData>>(checkableEvents, name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/scene/world.h"
 #include "game/interaction/interfaces/passwords.h"
 
