@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/async/event.h"
+#include "engine/async/task.h"
 #include "engine/platform/analytics.h"
 
 namespace vorn {
@@ -23,6 +24,13 @@ public:
 
     Event<> OnInitialize;
     Event<> OnShowEvent;
+};
+
+/// One platform's way of asking for a review.
+class IInAppReview : public virtual Tracked {
+public:
+    virtual Task<> Initialize() = 0;
+    virtual Task<> Show() = 0;
 };
 
 }  // namespace vorn

@@ -1,0 +1,88 @@
+#include "game/services/interfaces/audio_zones.h"
+
+#include "engine/scene/component.h"
+#include "game/core/interfaces/run.h"
+#include "game/core/interfaces/time_adapter.h"
+#include "game/enemies/ai/interfaces/zones.h"
+#include "game/services/audio/audio_result.h"
+#include "game/services/interfaces/audio.h"
+#include "game/services/service_families.h"
+
+namespace vorn {
+namespace {
+
+class AudioZone final : public Component, public virtual IAudioZone, public virtual IZoneTrigger {
+public:
+    static void Describe(Schema<AudioZone>& schema) { schema.Field("ambientSound", &AudioZone::ambientSound); }
+
+    const std::string& AmbientSound() const override { return ambientSound; }
+
+private:
+    /// Empty for silence.
+    std::string ambientSound;
+};
+
+class AudioZonesController final : public Component, public virtual IAudioZonesController {
+public:
+    static void Describe(Schema<AudioZonesController>& schema) {
+        schema.Field("transitionDuration", &AudioZonesController::transitionDuration)
+            .Inject(&AudioZonesController::audioProvider, &AudioZonesController::timeAdapter,
+                    &AudioZonesController::gameRestarter);
+    }
+
+    void OnStartGame(const Ref<IZoneDetector>& zoneDetector) override {
+        currentAmbientSound = {};
+        zones = GetScene().FindAll<IAudioZone>();
+        runEnd = gameRestarter->OnEndGame.Connect(this, &AudioZonesController::OnEndGame);
+        zoneEntry = zoneDetector->OnEnterAudioZone.Connect(this, &AudioZonesController::ForceEnterZone);
+    }
+
+    void ForceEnterZone(const Ref<IAudioZone>& zone, CancellationToken) override {
+        if (!zone) return;
+        // The end of a day stops all sounds behind this component's back.
+        if (!currentAmbientSound.IsPlaying() || !IsSoundOfAZone(currentAmbientSound.GroupName())) {
+            currentAmbientSound = {};
+        } else if (currentAmbientSound.GroupName() == zone->AmbientSound()) {
+            return;
+        }
+        AmbientSoundTransition(zone->AmbientSound());
+    }
+
+private:
+    void OnCreated() override { GetObject().KeepAcrossScenes(); }
+
+    void OnEndGame() {
+        zoneEntry.Disconnect();
+        runEnd.Disconnect();
+    }
+
+    bool IsSoundOfAZone(std::string_view sound) const {
+        return std::ranges::any_of(zones, [sound](const auto& zone) { return zone && zone->AmbientSound() == sound; });
+    }
+
+    /// Transitions may overlap: each sees its own old sound out.
+    Task<> AmbientSoundTransition(std::string nextSound) {
+        const SoundVoice fading = currentAmbientSound;
+        fading.FadeTo(0, transitionDuration);
+        const AudioResult next = audioProvider->PlaySound(nextSound);
+        currentAmbientSound = next ? next->Source() : SoundVoice{};
+        co_await timeAdapter->Delay(Seconds{transitionDuration});
+        fading.Stop();
+    }
+
+    float transitionDuration = 0.5f;
+    Ref<IAudioProvider> audioProvider;
+    Ref<ITimeAdapter> timeAdapter;
+    Ref<IGameRestarter> gameRestarter;
+
+    std::vector<Ref<IAudioZone>> zones;
+    SoundVoice currentAmbientSound;
+    Connection runEnd;
+    Connection zoneEntry;
+};
+
+}  // namespace
+
+void RegisterAudioZones(TypeRegistry& types) { types.Add<AudioZone, AudioZonesController>(); }
+
+}  // namespace vorn
