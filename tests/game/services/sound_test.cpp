@@ -129,8 +129,11 @@ TEST_F(Sound, TriggersAnswerTheirTagByTheirChance) {
 }
 
 TEST_F(Sound, ThePlainProviderPlaysItsChildren) {
-    auto& plain = world.Spawn("- {components: [AudioProvider], children: [{name: Ding, components: [AudioSource: {sound: Bell}]}]}")
-                      .Require<IAudioProvider>();
+    auto& plain =
+        world
+            .Spawn(
+                "- {components: [AudioProvider], children: [{name: Ding, components: [AudioSource: {sound: Bell}]}]}")
+            .Require<IAudioProvider>();
     EXPECT_EQ(plain.PlaySound("Bell"), nullptr);
     EXPECT_EQ(plain.PlaySound("Ding")->Source().GroupName(), "Bell");
     EXPECT_THROW(plain.StopAll(), std::logic_error);

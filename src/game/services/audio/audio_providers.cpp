@@ -139,7 +139,9 @@ public:
     void SetSoundVolume(float) override { Refuse(); }
 
 private:
-    [[noreturn]] static void Refuse() { throw std::logic_error("not implemented: AudioProvider only plays its children"); }
+    [[noreturn]] static void Refuse() {
+        throw std::logic_error("not implemented: AudioProvider only plays its children");
+    }
 };
 
 }  // namespace

@@ -29,7 +29,9 @@ private:
 };
 
 class PlaySoundOnClick final : public ControlSound {
-    void OnCreated() override { GetObject().Require<Button>().OnClick.Connect(this, [this] { Play(); }).Keep(); }
+    void OnCreated() override {
+        GetObject().Require<Button>().OnClick.Connect(this, [this] { Play(); }).Keep();
+    }
 };
 
 class PlaySoundOnClickCheckbox final : public ControlSound {
