@@ -14,6 +14,8 @@ namespace {
 /// Long enough for particles to spread.
 constexpr int kSettlingFrames = 60;
 constexpr double kSettlingStep = 0.05;
+/// The fastest counts: the first pays for shaders and uploads, and any may be held up by other programs.
+constexpr int kTimedPictures = 6;
 constexpr Color kNeutralSky{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kNeutralGround{0.5f, 0.5f, 0.5f, 1};
 constexpr float kFramingFieldOfView = 30;
@@ -156,11 +158,13 @@ std::shared_ptr<Texture> Viewer::Take(const Shot& shot) {
     camera->GetTransform().SetPose(shot.position, shot.rotation);
     Graphics& graphics = world.Get<Graphics>();
     const FrameStats stats = graphics.DrawFrame();
-    // The first picture pays for shaders and uploads, so it is the second that is timed.
-    graphics.Capture();
-    const auto start = std::chrono::steady_clock::now();
-    std::shared_ptr<Texture> picture = graphics.Capture();
-    const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+    std::shared_ptr<Texture> picture;
+    auto time = std::chrono::duration<double, std::milli>::max();
+    for (int attempt = 0; attempt < kTimedPictures; ++attempt) {
+        const auto start = std::chrono::steady_clock::now();
+        picture = graphics.Capture();
+        time = std::min<decltype(time)>(time, std::chrono::steady_clock::now() - start);
+    }
     fmt::print("{} draw calls, {} triangles, {:.1f} ms\n", stats.drawCalls, stats.triangles, time.count());
     return picture;
 }

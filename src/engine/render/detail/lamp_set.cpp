@@ -13,10 +13,8 @@ namespace {
 constexpr std::size_t kMaxLamps = std::numeric_limits<LampMask>::digits;
 /// Makes an intensity of 1 an ordinary room lamp.
 constexpr float kLampPower = 5.0f;
-/// How far the shader lets light out of its box, in metres.
-constexpr float kBoxSpill = 0.175f;
-/// A box may be drawn a little generously without showing its light to the next room's view.
-constexpr float kBoxSlack = 0.05f;
+/// A box may be this far off its walls, in metres, and still light them and not be seen through them.
+constexpr float kBoxSlack = 0.06f;
 /// Stands for "no box": its sides are too far away to darken anything.
 constexpr float kUnconfinedSize = 1e4f;
 /// The part of a spot's angle that is at full strength.
@@ -73,7 +71,7 @@ void LampSet::Gather(std::span<Light* const> lights, std::span<LightBox* const> 
         const Bounds seen = Common(lamp.reach, Grown(room, -kBoxSlack));
         if (!view.InView(seen) || view.Hides(seen)) continue;
 
-        lamp.reach = Common(lamp.reach, Grown(room, kBoxSpill));
+        lamp.reach = Common(lamp.reach, Grown(room, kBoxSlack));
         lamp.steadiness = light->Steadiness(seconds);
         lamp.distance = DistanceTo(lamp.reach, eye);
         lamp.data.inverseRangeSquared = 1 / (light->Range() * light->Range());

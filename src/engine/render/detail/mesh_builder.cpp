@@ -194,7 +194,8 @@ public:
         }
     }
 
-    /// Sorts the pieces into surfaces, by material and by the cell of a grid laid over the whole mesh.
+    /// Sorts the pieces into surfaces, by material and by the cell of a grid laid over the whole mesh. Large faces are
+    /// also sorted by their plane, so that one side of a wall does not pay for the lamps of the other.
     MeshGeometry Finish() {
         MeshGeometry geometry;
         if (pieces.empty()) return geometry;
@@ -203,12 +204,12 @@ public:
 
         const Vec3 size = glm::max(geometry.bounds.Size(), 1e-3f);
         const Vec3 cells = glm::ceil(size / kTileSize);
-        std::map<std::tuple<const Material*, float, float, float>, std::size_t> surfaceAt;
+        std::map<std::tuple<const Material*, float, float, float, std::array<long, 4>>, std::size_t> surfaceAt;
         for (const MeshSurface& piece : pieces) {
             const Vec3 cell =
                 glm::min(glm::floor((piece.bounds.Center() - geometry.bounds.min) / size * cells), cells - 1.0f);
             const auto [entry, isNew] =
-                surfaceAt.try_emplace({piece.material, cell.x, cell.y, cell.z}, geometry.surfaces.size());
+                surfaceAt.try_emplace({piece.material, cell.x, cell.y, cell.z, PlaneOf(piece)}, geometry.surfaces.size());
             if (isNew) geometry.surfaces.push_back({.material = piece.material, .bounds = piece.bounds});
             Merge(geometry.surfaces[entry->second], piece);
         }
@@ -241,6 +242,14 @@ private:
         if (glm::dot(glm::cross(face[1] - face[0], face[2] - face[0]), corners[0].normal) < 0)
             std::ranges::reverse(face);
         piece.occluders.push_back(face);
+    }
+
+    /// Rounded to centimetres, and the same for all pieces that are not large faces.
+    static std::array<long, 4> PlaneOf(const MeshSurface& piece) {
+        if (piece.occluders.empty()) return {};
+        const MeshVertex& corner = piece.vertices.front();
+        const Vec4 plane = Vec4{corner.normal, glm::dot(corner.normal, corner.position)} * 100.0f;
+        return {std::lround(plane.x), std::lround(plane.y), std::lround(plane.z), std::lround(plane.w)};
     }
 
     static void Merge(MeshSurface& surface, const MeshSurface& piece) {
