@@ -34,6 +34,13 @@ struct MeshSurface {
     Bounds bounds;
 };
 
+/// A box that stands for a part of a mesh in collisions.
+struct MeshSolid {
+    Vec3 center;
+    Quat rotation;
+    Vec3 size;
+};
+
 /// The triangles of a mesh.
 struct MeshGeometry {
     std::vector<MeshSurface> surfaces;

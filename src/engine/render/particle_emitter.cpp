@@ -1,5 +1,6 @@
 #include "engine/render/particle_emitter.h"
 
+#include "engine/physics/physics.h"
 #include "engine/render/detail/boxes.h"
 #include "engine/render/effect_canvas.h"
 
@@ -102,9 +103,17 @@ void ParticleEmitter::Advance() {
 
 void ParticleEmitter::Fly(Particle& particle, float seconds) {
     particle.velocity = (particle.velocity - kUp * (gravity * seconds)) / (1 + std::max(drag, 0.0f) * seconds);
+    const Vec3 from = particle.position;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
     particle.age += seconds;
+    if (collidesWith == LayerMask{}) return;
+
+    const auto hit = GetWorld().Get<Physics>().CastLine(from, particle.position, collidesWith, Triggers::Ignore);
+    if (!hit) return;
+    particle.age = particle.lifetime;
+    SceneObject& object = hit->collider->BodyObject();
+    if (std::ranges::count(struck, Ref<SceneObject>{object}) == 0) struck.emplace_back(object);
 }
 
 void ParticleEmitter::Emit(int count) {

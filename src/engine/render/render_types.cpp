@@ -4,6 +4,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/mesh_collision.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 
@@ -11,7 +12,7 @@ namespace vorn {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Material, Mesh, Sky>();
-    types.Add<Atmosphere, Camera, Light, LightBox, LineRenderer, MeshRenderer, ParticleEmitter, SpriteRenderer>();
+    types.Add<Atmosphere, Camera, Light, LightBox, LineRenderer, MeshCollision, MeshRenderer, ParticleEmitter, SpriteRenderer>();
 }
 
 }  // namespace vorn

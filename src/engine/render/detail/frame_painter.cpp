@@ -19,8 +19,10 @@ namespace {
 constexpr Color kBlack{0, 0, 0, 1};
 /// A face whose diagonal is less than this share of its distance hides too little to be worth drawing as an occluder.
 constexpr float kMinOccluderSpan = 0.07f;
-/// Surfaces share a draw call, and so pay for each other's lamps, while they have no more than this between them.
-constexpr int kSharedLamps = 4;
+/// Surfaces that share a draw call pay for each other's lamps. Beyond this distance they cover few enough pixels for
+/// that to be cheaper than more calls, up to so many lamps.
+constexpr float kSharingDistance = 7;
+constexpr int kSharedLamps = 6;
 constexpr float kHaloOpacity = 0.55f;
 /// A halo floats this far in front of its light, to clear the lamp's own glass.
 constexpr float kHaloLead = 0.15f;
@@ -65,7 +67,10 @@ void AppendIndices(std::vector<std::uint32_t>& indices, const PlacedSurface& sur
 /// Shaders take lamps in pairs.
 int Cost(LampMask mask) { return (std::popcount(mask) + 1) / 2 * 2; }
 
-bool CanShare(LampMask a, LampMask b) { return Cost(a | b) <= std::max({Cost(a), Cost(b), kSharedLamps}); }
+bool CanShare(LampMask a, LampMask b, bool distant) {
+    if (distant) return Cost(a | b) <= std::max({Cost(a), Cost(b), kSharedLamps});
+    return (a | b) == a ? Cost(a) - Cost(b) <= 2 : (a | b) == b && Cost(a) == Cost(b);
+}
 
 }  // namespace
 
@@ -91,13 +96,15 @@ FrameStats FramePainter::PaintFrame(Vec2 size, bool fine, const UiFrame& ui, con
 void FramePainter::WarmUp(Vec2 size, bool fine) {
     // One triangle without area: the driver compiles for it, and nothing shows.
     constexpr std::array<std::uint32_t, 3> kIndices{0, 0, 0};
-    const std::array<LampData, kMaxLampsPerDraw> unlit{};
+    const std::array<LampData, kMaxLampsPerDraw> inOneRoom{};
+    const std::array<LampData, kMaxLampsPerDraw> inTwoRooms{LampData{.boxCentre = Vec4{1}}};
     store.Hold({});
     device.BeginFrame(static_cast<int>(size.x), static_cast<int>(size.y), fine);
     device.BeginView({});
     for (const Texture* texture : {&effects.SoftSpot(), static_cast<const Texture*>(nullptr)}) {
-        for (std::size_t count = 0; count <= unlit.size(); count += 2) {
-            device.DrawSurfaces({texture, Blend::Opaque, true}, std::span{unlit}.first(count), kIndices);
+        for (std::size_t count = 0; count <= kMaxLampsPerDraw; count += 2) {
+            device.DrawSurfaces({texture, Blend::Opaque, true}, std::span{inOneRoom}.first(count), kIndices);
+            device.DrawSurfaces({texture, Blend::Opaque, true}, std::span{inTwoRooms}.first(count), kIndices);
         }
     }
     device.EndWorld();
@@ -173,16 +180,18 @@ void FramePainter::PaintSolids() {
     batchCount = 0;
     for (const PlacedSurface* surface : visible) {
         const DrawState state = StateOf(*surface);
-        if (IsSolid(state.blend)) AppendIndices(BatchFor(state, LampsOf(*surface)).indices, *surface);
+        if (!IsSolid(state.blend)) continue;
+        const bool distant = DistanceTo(surface->bounds, view.eye) > kSharingDistance;
+        AppendIndices(BatchFor(state, LampsOf(*surface), distant).indices, *surface);
     }
     for (const Batch& batch : std::span{batches}.first(batchCount)) {
         device.DrawSurfaces(batch.state, lamps.Select(batch.lamps), batch.indices);
     }
 }
 
-FramePainter::Batch& FramePainter::BatchFor(const DrawState& state, LampMask mask) {
+FramePainter::Batch& FramePainter::BatchFor(const DrawState& state, LampMask mask, bool distant) {
     for (Batch& batch : std::span{batches}.first(batchCount)) {
-        if (batch.state == state && CanShare(batch.lamps, mask)) {
+        if (batch.state == state && CanShare(batch.lamps, mask, distant && batch.distant)) {
             batch.lamps |= mask;
             return batch;
         }
@@ -191,6 +200,7 @@ FramePainter::Batch& FramePainter::BatchFor(const DrawState& state, LampMask mas
     Batch& batch = batches[batchCount++];
     batch.state = state;
     batch.lamps = mask;
+    batch.distant = distant;
     batch.indices.clear();
     return batch;
 }
@@ -268,7 +278,7 @@ void FramePainter::PaintVeils() {
 
 void FramePainter::QueueSurface(const PlacedSurface& surface, const DrawState& state) {
     const LampMask mask = LampsOf(surface);
-    if (!queuedVertices.empty() || queued.state != state || !CanShare(queued.lamps, mask)) Flush();
+    if (!queuedVertices.empty() || queued.state != state || !CanShare(queued.lamps, mask, true)) Flush();
     queued.state = state;
     queued.lamps |= mask;
     AppendIndices(queued.indices, surface);

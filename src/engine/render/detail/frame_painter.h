@@ -32,6 +32,7 @@ private:
     struct Batch {
         DrawState state;
         LampMask lamps = 0;
+        bool distant = false;
         std::vector<std::uint32_t> indices;
     };
 
@@ -49,7 +50,7 @@ private:
     void FindVisibleSurfaces(const Camera& camera);
     void AddOccluders(const PlacedSurface& surface);
     void PaintSolids();
-    Batch& BatchFor(const DrawState& state, LampMask mask);
+    Batch& BatchFor(const DrawState& state, LampMask mask, bool distant);
     void PaintSky(const Camera& camera);
     void CollectEffects(const Camera& camera, const UiFrame& ui);
     void AddHalo(const LampSet::Lamp& lamp);

@@ -97,14 +97,16 @@ struct ProgramKey {
     int lights = 0;
     bool cutout = false;
     bool fine = false;
+    bool oneRoom = false;
 
     auto operator<=>(const ProgramKey&) const = default;
 };
 
 void AttachShader(GLuint program, GLenum stage, const ProgramKey& key, std::string_view body) {
     const std::string source = fmt::format(
-        "#version 300 es\n#define TEXTURED {:d}\n#define LIGHTS {}\n#define CUTOUT {:d}\n#define FINE {:d}\n{}{}",
-        key.textured, key.lights, key.cutout, key.fine, shaders::kCommon, body);
+        "#version 300 es\n#define TEXTURED {:d}\n#define LIGHTS {}\n#define CUTOUT {:d}\n#define FINE {:d}\n"
+        "#define ONE_ROOM {:d}\n{}{}",
+        key.textured, key.lights, key.cutout, key.fine, key.oneRoom, shaders::kCommon, body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -295,9 +297,12 @@ void GlDevice::DrawSurfaces(const DrawState& state, std::span<const LampData> la
     std::array<LampData, kMaxLampsPerDraw> padded{};
     std::ranges::copy(lamps, padded.begin());
     const int lampCount = static_cast<int>(lamps.size() + lamps.size() % 2);
+    const bool oneRoom = std::ranges::all_of(lamps, [&](const LampData& lamp) {
+        return lamp.boxCentre == padded[0].boxCentre && lamp.boxHalfSize == padded[0].boxHalfSize;
+    });
 
     Program& program = resources->ProgramFor(
-        {ProgramKey::Kind::Surface, state.texture != nullptr, lampCount, state.blend == Blend::Cutout, fine});
+        {ProgramKey::Kind::Surface, state.texture != nullptr, lampCount, state.blend == Blend::Cutout, fine, oneRoom});
     Use(program, state);
     glUniform4fv(program.lights, lampCount * kRowsPerLamp, glm::value_ptr(padded[0].position));
     glEnable(GL_CULL_FACE);

@@ -29,7 +29,7 @@ float Strength(const LampData& lamp, float distance) {
 }
 
 Bounds RoomAt(std::span<const Bounds> rooms, Vec3 point) {
-    Bounds smallest = Bounds::Around(point, Vec3{kUnconfinedSize});
+    Bounds smallest = Bounds::Around(Vec3{0}, Vec3{kUnconfinedSize});
     for (const Bounds& room : rooms) {
         if (room.Contains(point) && Volume(room) < Volume(smallest)) smallest = room;
     }

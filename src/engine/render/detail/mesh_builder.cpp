@@ -17,6 +17,10 @@ using Shape = MeshPart::Shape;
 constexpr float kMinOccluderSide = 0.3f;
 constexpr float kMinOccluderArea = 0.5f;
 constexpr float kSmooth = 179;
+/// A shape whose longest side is shorter than this is no obstacle.
+constexpr float kMinSolidSide = 0.2f;
+constexpr float kSlopeThickness = 0.05f;
+constexpr int kSlopeSupports = 6;
 
 /// More sides for what is wider, since only there they show.
 int SegmentsFor(const MeshPart& part, float diameter) {
@@ -64,14 +68,15 @@ void AddRoundShape(ShapeBuilder& shapes, const MeshPart& part, Vec3 size) {
     shapes.AddLathe(ProfileOf(part, size, segments), spin);
 }
 
-void AddStairs(ShapeBuilder& shapes, Vec3 size, int steps) {
+std::vector<Bounds> StepsOf(Vec3 size, int count) {
     const Vec3 start = size * -0.5f;
-    const Vec3 step = size / static_cast<float>(steps);
-    for (int index = 0; index < steps; ++index) {
+    const Vec3 step = size / static_cast<float>(count);
+    std::vector<Bounds> steps;
+    for (int index = 0; index < count; ++index) {
         const auto number = static_cast<float>(index);
-        shapes.AddBox(start + Vec3{0, 0, step.z * number},
-                      start + Vec3{size.x, step.y * (number + 1), step.z * (number + 1)});
+        steps.push_back({start + Vec3{0, 0, step.z * number}, start + Vec3{size.x, step.y * (number + 1), step.z * (number + 1)}});
     }
+    return steps;
 }
 
 /// What is left of `box` without `hole`: up to six boxes, the tall ones first so that walls split into piers.
@@ -117,7 +122,9 @@ void AddShape(ShapeBuilder& shapes, const MeshPart& part) {
         case Shape::Wedge:
             return shapes.AddWedge(size);
         case Shape::Stairs:
-            return AddStairs(shapes, size, part.steps);
+            
+            for (const Bounds& step : StepsOf(size, part.steps)) shapes.AddBox(step.min, step.max);
+            return;
         case Shape::Extrusion:
             return shapes.AddExtrusion(part.points, part.depth);
         case Shape::Lathe: {
@@ -179,6 +186,45 @@ void ForEachShape(std::span<const MeshPart> parts, const Context& outer, const V
             if (part.mesh) ForEachShape(part.mesh->Parts(), context, visit);
         }
     }
+}
+
+/// The boxes, along a shape's own axes, that fill it or hold it.
+std::vector<Bounds> BoxesOf(const MeshPart& part) {
+    switch (*part.shape) {
+        case Shape::Box: return CutBox(part);
+        case Shape::Quad: return {};
+        case Shape::Stairs: return StepsOf(part.size, part.steps);
+        case Shape::Wedge: {
+            // Steps that stay under the slope, and keep its sides closed.
+            std::vector<Bounds> steps = StepsOf(part.size, kSlopeSupports);
+            for (Bounds& step : steps) step.max.y -= part.size.y / kSlopeSupports + kSlopeThickness;
+            std::erase_if(steps, [](const Bounds& step) { return step.max.y <= step.min.y; });
+            return steps;
+        }
+        case Shape::Lathe:
+        case Shape::Extrusion: {
+            if (part.points.empty()) return {};
+            Bounds box = Bounds::Around({part.points.front(), 0}, Vec3{0});
+            for (const Vec2& point : part.points) box.Include({point, 0});
+            if (part.shape == Shape::Extrusion) return {Bounds::Around(box.Center(), {Vec2{box.Size()}, part.depth})};
+            return {{{-box.max.x, box.min.y, -box.max.x}, {box.max.x, box.max.y, box.max.x}}};
+        }
+        default: return {Bounds::Around(Vec3{0}, part.size)};
+    }
+}
+
+MeshSolid SolidOf(const Bounds& box, const Mat4& toMesh) {
+    const glm::mat3 axes{toMesh};
+    return {.center = Vec3{toMesh * Vec4{box.Center(), 1}},
+            .rotation = Facing(axes[2], axes[1]),
+            .size = box.Size() * Vec3{Length(axes[0]), Length(axes[1]), Length(axes[2])}};
+}
+
+/// A slab whose top is the slope of a wedge.
+MeshSolid SlopeOf(Vec3 size, const Mat4& toMesh) {
+    const Vec3 rise{0, size.y, size.z};
+    const Bounds slab = Bounds::Around(kUp * (kSlopeThickness * -0.5f), {size.x, kSlopeThickness, Length(rise)});
+    return SolidOf(slab, toMesh * glm::mat4_cast(Facing(rise)));
 }
 
 class MeshBuilder {
@@ -269,6 +315,17 @@ MeshGeometry BuildMesh(std::span<const MeshPart> parts) {
     MeshBuilder builder;
     ForEachShape(parts, {}, [&](const MeshPart& part, const Context& context) { builder.AddPart(part, context); });
     return builder.Finish();
+}
+
+std::vector<MeshSolid> BuildSolids(std::span<const MeshPart> parts) {
+    std::vector<MeshSolid> solids;
+    ForEachShape(parts, {}, [&](const MeshPart& part, const Context& context) {
+        if (!context.solid) return;
+        for (const Bounds& box : BoxesOf(part)) solids.push_back(SolidOf(box, context.toMesh));
+        if (part.shape == Shape::Wedge) solids.push_back(SlopeOf(part.size, context.toMesh));
+    });
+    std::erase_if(solids, [](const MeshSolid& solid) { return glm::all(glm::lessThan(solid.size, Vec3{kMinSolidSide})); });
+    return solids;
 }
 
 }  // namespace vorn::detail

@@ -10,4 +10,7 @@ namespace vorn::detail {
 /// Turns parts into triangles.
 MeshGeometry BuildMesh(std::span<const MeshPart> parts);
 
+/// The boxes that `MeshCollision` makes of the parts.
+std::vector<MeshSolid> BuildSolids(std::span<const MeshPart> parts);
+
 }  // namespace vorn::detail

@@ -51,7 +51,8 @@ void main() {
 }
 )";
 
-/// Variants: LIGHTS (0, 2, 4, 6 or 8), TEXTURED, CUTOUT and FINE (the higher quality level).
+/// Variants: LIGHTS (0, 2, 4, 6 or 8), ONE_ROOM (they all have the same box), TEXTURED, CUTOUT and FINE (the higher
+/// quality level).
 inline constexpr std::string_view kSurfaceFragment = R"(
 in vec4 positionU;
 in vec4 normalV;
@@ -79,10 +80,12 @@ vec3 ownSides;
 vec3 mirrored;
 vec3 light;
 vec3 highlight;
+float confinement;
 
 // 1 well inside a light's box and 0 outside it. It sinks towards the sides of the box that the surface runs into,
 // which darkens the corners of a room and the feet of whatever stands in it.
-float Confinement(vec3 depthInside) {
+float Confinement(Lamp lamp) {
+    vec3 depthInside = lamp.boxHalfSize.xyz - abs(position - lamp.boxCentre.xyz);
     float inside = min(min(depthInside.x, depthInside.y), depthInside.z);
     vec3 toCorner = depthInside + ownSides;
     float openness = clamp(min(min(toCorner.x, toCorner.y), toCorner.z) * 0.9 + 0.15, 0.0, 1.0);
@@ -96,7 +99,10 @@ void Shine(Lamp lamp) {
     float reach = distance2 * lamp.place.w;
     float fade = max(1.0 - reach, 0.0) * clamp(dot(toLamp, lamp.cone.xyz) + lamp.color.w, 0.0, 1.0);
     float amount = fade * fade / (1.0 + 9.0 * reach);
-    amount *= Confinement(lamp.boxHalfSize.xyz - abs(position - lamp.boxCentre.xyz));
+#if !ONE_ROOM
+    confinement = Confinement(lamp);
+#endif
+    amount *= confinement;
     // Light wraps a little way round, in place of what the room would bounce back.
     amount *= max(dot(normal, toLamp) * 0.8 + 0.2, 0.0);
     light += lamp.color.rgb * amount;
@@ -140,6 +146,7 @@ void main() {
     mirrored = reflect(normalize(position - eye), normal);
     // Written out because a driver that does not unroll a loop fetches its uniforms for every pixel.
 #if LIGHTS >= 2
+    confinement = Confinement(LAMP(0));
     Shine(LAMP(0));
     Shine(LAMP(1));
 #endif
