@@ -13,6 +13,9 @@ void DescribeOptions(CLI::App& parser, vorn::ViewOptions& options, std::string& 
     parser.add_option("--content", options.contentFolder, "The content folder");
     parser.add_option("--show", options.shown, "Objects to activate");
     parser.add_option("--hide", options.hidden, "Objects to deactivate");
+    parser.add_option("--clip", options.clip, "Poses the figure as this clip has it");
+    parser.add_option("--time", options.times, "The seconds of the clip; every shot is taken at each");
+    parser.add_option("--figure", options.figure, "The object that the clip is for, if not the first one");
     parser.add_option("--shot", options.shots,
                       "x,y,z,pitch,yaw or x,y,z,targetX,targetY,targetZ or an object's name; without any, four views "
                       "from all round on one sheet");

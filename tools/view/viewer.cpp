@@ -16,8 +16,8 @@ constexpr int kSettlingFrames = 60;
 constexpr double kSettlingStep = 0.05;
 /// The fastest counts: the first pays for shaders and uploads, and any may be held up by other programs.
 constexpr int kTimedPictures = 6;
-constexpr Color kNeutralSky{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kNeutralGround{0.5f, 0.5f, 0.5f, 1};
+constexpr Color kNeutralSky{1.5f, 1.5f, 1.5f, 1};
+constexpr Color kNeutralGround{0.35f, 0.35f, 0.35f, 1};
 constexpr float kFramingFieldOfView = 30;
 /// As (pitch, yaw, roll) of the camera: the subject's front (+Z), its front right from above, its right, its back left.
 constexpr std::array kViewsAround{Vec3{5, 180, 0}, Vec3{25, 220, 0}, Vec3{5, 270, 0}, Vec3{25, 30, 0}};
@@ -76,10 +76,13 @@ void Viewer::Run() {
     std::vector<Shot> shots;
     for (const std::string& text : options.shots) shots.push_back(ReadShot(text));
     const bool framesItself = shots.empty();
-    if (framesItself) shots = ShotsAround();
+    if (framesItself) shots = ShotsAround(BoundsOfAllPoses());
 
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (const Shot& shot : shots) pictures.push_back(Take(shot));
+    for (const float time : options.times) {
+        Pose(time);
+        for (const Shot& shot : shots) pictures.push_back(Take(shot));
+    }
     Save(pictures, options.sheet || framesItself);
 }
 
@@ -132,24 +135,38 @@ Viewer::Shot Viewer::ReadShot(const std::string& text) {
     return {position, Facing(Vec3{numbers[3], numbers[4], numbers[5]} - position)};
 }
 
-std::vector<Viewer::Shot> Viewer::ShotsAround() {
+void Viewer::Pose(float seconds) {
+    if (options.clip.empty()) return;
+    const ClipRef clip = world.Assets().Find<AnimationClip>(options.clip);
+    if (!clip) throw std::runtime_error(fmt::format("There is no clip '{}'.", options.clip));
+    if (!rig) rig.emplace(options.figure.empty() ? *subject.at(0) : Object(options.figure));
+    rig->Show(*clip, seconds);
+}
+
+Bounds Viewer::BoundsOfAllPoses() {
     std::optional<Bounds> bounds;
-    for (const Ref<Renderer>& renderer : world.GetScene().FindAll<Renderer>()) {
-        if (!renderer->IsLive()) continue;
-        if (!bounds) bounds = renderer->WorldBounds();
-        bounds->Include(renderer->WorldBounds().min);
-        bounds->Include(renderer->WorldBounds().max);
+    for (const float time : options.times) {
+        Pose(time);
+        for (const Ref<Renderer>& renderer : world.GetScene().FindAll<Renderer>()) {
+            if (!renderer->IsLive()) continue;
+            if (!bounds) bounds = renderer->WorldBounds();
+            bounds->Include(renderer->WorldBounds().min);
+            bounds->Include(renderer->WorldBounds().max);
+        }
     }
     if (!bounds) throw std::runtime_error("There is no mesh to frame; give a --shot.");
     fmt::print("bounds: [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, {:.2f}]\n", bounds->min.x, bounds->min.y,
                bounds->min.z, bounds->max.x, bounds->max.y, bounds->max.z);
+    return *bounds;
+}
 
+std::vector<Viewer::Shot> Viewer::ShotsAround(const Bounds& bounds) {
     camera->SetFieldOfView(kFramingFieldOfView);
-    const float distance = Length(bounds->Size()) * 0.5f / std::sin(glm::radians(kFramingFieldOfView) * 0.5f);
+    const float distance = Length(bounds.Size()) * 0.5f / std::sin(glm::radians(kFramingFieldOfView) * 0.5f);
     std::vector<Shot> shots;
     for (const Vec3& angles : kViewsAround) {
         const Quat rotation = FromEuler(angles);
-        shots.push_back({bounds->Center() - rotation * kForward * distance, rotation});
+        shots.push_back({bounds.Center() - rotation * kForward * distance, rotation});
     }
     return shots;
 }

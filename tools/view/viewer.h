@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/animation/rig.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
-#include "engine/render/quad_list.h"
+#include "engine/render/texture.h"
 
 namespace vorn {
 
@@ -15,6 +16,7 @@ struct ViewOptions {
     std::vector<std::string> shown;
     std::vector<std::string> hidden;
     std::string clip;
+    std::string figure;
     std::vector<float> times{0};
 
     /// "x,y,z,pitch,yaw", "x,y,z,targetX,targetY,targetZ" or the name of an object.
@@ -50,7 +52,9 @@ private:
     void SetLighting();
     SceneObject& Object(const std::string& name);
     Shot ReadShot(const std::string& text);
-    std::vector<Shot> ShotsAround();
+    void Pose(float seconds);
+    Bounds BoundsOfAllPoses();
+    std::vector<Shot> ShotsAround(const Bounds& bounds);
     std::shared_ptr<Texture> Take(const Shot& shot);
     void Save(const std::vector<std::shared_ptr<Texture>>& pictures, bool asSheet) const;
 
@@ -59,6 +63,7 @@ private:
     World world;
     std::vector<SceneObject*> subject;
     Ref<Camera> camera;
+    std::optional<Rig> rig;
 };
 
 }  // namespace vorn
