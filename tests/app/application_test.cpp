@@ -7,14 +7,14 @@
 namespace vorn {
 namespace {
 
-
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 class Program : public testing::Test {
 protected:
     AppOptions WithScene(std::string_view objects) const {
-        folder.Write("content/project.yaml", fmt::format("Project: {{scenes: [first]}}\nScene:\n  first:\n{}", objects));
+        folder.Write("content/project.yaml",
+                     fmt::format("Project: {{scenes: [first]}}\nScene:\n  first:\n{}", objects));
         return {.contentFolder = folder.Path() / "content",
                 .dataFolder = folder.Path() / "data",
                 .size = {400, 300},
@@ -49,7 +49,8 @@ TEST_F(Program, RefusesFaultyContentWithEveryFault) {
     folder.Write("content/media/textures/torn.png", "no picture");
     AppOptions options = WithScene("  - components: [Teapot]\n  - components: [SpriteRenderer: {sprite: torn}]");
     EXPECT_THAT([&] { Application{options}; },
-                ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("project.yaml:4"), HasSubstr("project.yaml:5: cannot read"))));
+                ThrowsMessage<ContentError>(
+                    testing::AllOf(HasSubstr("project.yaml:4"), HasSubstr("project.yaml:5: cannot read"))));
 
     options.contentFolder = folder.Path() / "nowhere";
     EXPECT_THAT([&] { Application{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr("no content folder")));
@@ -67,8 +68,8 @@ std::variant<AppOptions, int> Parse(std::vector<const char*> arguments) {
 }
 
 TEST(CommandLine, ReadsEveryOptionAndRefusesMistakes) {
-    const auto options =
-        std::get<AppOptions>(Parse({"--content", "a", "--data", "b", "--seed", "7", "--size", "800x600", "--fullscreen"}));
+    const auto options = std::get<AppOptions>(
+        Parse({"--content", "a", "--data", "b", "--seed", "7", "--size", "800x600", "--fullscreen"}));
     EXPECT_EQ(options.contentFolder, "a");
     EXPECT_EQ(options.dataFolder, "b");
     EXPECT_EQ(options.seed, 7);
@@ -76,7 +77,8 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesMistakes) {
     EXPECT_TRUE(options.fullscreen);
 
     EXPECT_EQ(std::get<int>(Parse({"--version"})), EXIT_SUCCESS);
-    for (const char* mistake : {"--size=800", "--size=0x0", "--size=800x600x", "--size=99999x600", "--seed=x", "--fly"}) {
+    for (const char* mistake :
+         {"--size=800", "--size=0x0", "--size=800x600x", "--size=99999x600", "--seed=x", "--fly"}) {
         EXPECT_NE(std::get<int>(Parse({mistake})), EXIT_SUCCESS) << mistake;
     }
 }

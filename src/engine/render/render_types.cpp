@@ -12,7 +12,8 @@ namespace vorn {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Material, Mesh, Sky>();
-    types.Add<Atmosphere, Camera, Light, LightBox, LineRenderer, MeshCollision, MeshRenderer, ParticleEmitter, SpriteRenderer>();
+    types.Add<Atmosphere, Camera, Light, LightBox, LineRenderer, MeshCollision, MeshRenderer, ParticleEmitter,
+              SpriteRenderer>();
 }
 
 }  // namespace vorn

@@ -24,7 +24,8 @@ protected:
     /// A player that notes its events, and plays once it is prepared.
     VideoPlayer& Make(std::string_view clip) {
         RegisterEngineTypes(world.Types());
-        auto& player = world.Spawn(fmt::format("[{{components: [VideoPlayer: {{clip: {}}}]}}]", clip)).Require<VideoPlayer>();
+        auto& player =
+            world.Spawn(fmt::format("[{{components: [VideoPlayer: {{clip: {}}}]}}]", clip)).Require<VideoPlayer>();
         player.OnPrepared.Connect(nullptr, [this] { events.emplace_back("prepared"); }).Keep();
         player.OnPrepared.Add(&player, &VideoPlayer::Play);
         player.OnEnded.Connect(nullptr, [this] { events.emplace_back("ended"); }).Keep();

@@ -23,7 +23,9 @@ float EnclosedVolume(const Mesh& mesh) {
     float volume = 0;
     for (const MeshSurface& surface : mesh.Geometry().surfaces) {
         for (std::size_t first = 0; first < surface.indices.size(); first += 3) {
-            const auto corner = [&](std::size_t index) { return surface.vertices[surface.indices[first + index]].position; };
+            const auto corner = [&](std::size_t index) {
+                return surface.vertices[surface.indices[first + index]].position;
+            };
             volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
         }
     }
@@ -50,7 +52,10 @@ TEST_F(Meshes, EveryShapeIsAClosedBodyOfTheWrittenSizeAndPlace) {
         {"{lathe: [[0, 0], [1, 0], [1, 1], [0, 1]], segments: 64}", {-1, 0, -1}, {1, 1, 1}, kPi},
         {"{extrusion: [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], depth: 2}", {0, 0, -1}, {2, 2, 1}, 6},
         {"{mesh: post, at: [2, 0, 3], mirror: XZ}", {-2.5f, 0, -3.5f}, {2.5f, 2, 3.5f}, 8},
-        {"{parts: [{box: 1, at: [0, 0, 2]}], repeat: {count: 2, turn: [0, 90, 0]}}", Vec3{-0.5f}, {2.5f, 0.5f, 2.5f}, 2},
+        {"{parts: [{box: 1, at: [0, 0, 2]}], repeat: {count: 2, turn: [0, 90, 0]}}",
+         Vec3{-0.5f},
+         {2.5f, 0.5f, 2.5f},
+         2},
     };
     for (const auto& [mesh, min, max, volume] : cases) {
         SCOPED_TRACE(mesh);

@@ -74,7 +74,8 @@ std::vector<Bounds> StepsOf(Vec3 size, int count) {
     std::vector<Bounds> steps;
     for (int index = 0; index < count; ++index) {
         const auto number = static_cast<float>(index);
-        steps.push_back({start + Vec3{0, 0, step.z * number}, start + Vec3{size.x, step.y * (number + 1), step.z * (number + 1)}});
+        steps.push_back(
+            {start + Vec3{0, 0, step.z * number}, start + Vec3{size.x, step.y * (number + 1), step.z * (number + 1)}});
     }
     return steps;
 }
@@ -122,7 +123,7 @@ void AddShape(ShapeBuilder& shapes, const MeshPart& part) {
         case Shape::Wedge:
             return shapes.AddWedge(size);
         case Shape::Stairs:
-            
+
             for (const Bounds& step : StepsOf(size, part.steps)) shapes.AddBox(step.min, step.max);
             return;
         case Shape::Extrusion:
@@ -191,9 +192,12 @@ void ForEachShape(std::span<const MeshPart> parts, const Context& outer, const V
 /// The boxes, along a shape's own axes, that fill it or hold it.
 std::vector<Bounds> BoxesOf(const MeshPart& part) {
     switch (*part.shape) {
-        case Shape::Box: return CutBox(part);
-        case Shape::Quad: return {};
-        case Shape::Stairs: return StepsOf(part.size, part.steps);
+        case Shape::Box:
+            return CutBox(part);
+        case Shape::Quad:
+            return {};
+        case Shape::Stairs:
+            return StepsOf(part.size, part.steps);
         case Shape::Wedge: {
             // Steps that stay under the slope, and keep its sides closed.
             std::vector<Bounds> steps = StepsOf(part.size, kSlopeSupports);
@@ -209,7 +213,8 @@ std::vector<Bounds> BoxesOf(const MeshPart& part) {
             if (part.shape == Shape::Extrusion) return {Bounds::Around(box.Center(), {Vec2{box.Size()}, part.depth})};
             return {{{-box.max.x, box.min.y, -box.max.x}, {box.max.x, box.max.y, box.max.x}}};
         }
-        default: return {Bounds::Around(Vec3{0}, part.size)};
+        default:
+            return {Bounds::Around(Vec3{0}, part.size)};
     }
 }
 
@@ -254,8 +259,8 @@ public:
         for (const MeshSurface& piece : pieces) {
             const Vec3 cell =
                 glm::min(glm::floor((piece.bounds.Center() - geometry.bounds.min) / size * cells), cells - 1.0f);
-            const auto [entry, isNew] =
-                surfaceAt.try_emplace({piece.material, cell.x, cell.y, cell.z, PlaneOf(piece)}, geometry.surfaces.size());
+            const auto [entry, isNew] = surfaceAt.try_emplace({piece.material, cell.x, cell.y, cell.z, PlaneOf(piece)},
+                                                              geometry.surfaces.size());
             if (isNew) geometry.surfaces.push_back({.material = piece.material, .bounds = piece.bounds});
             Merge(geometry.surfaces[entry->second], piece);
         }
@@ -324,7 +329,8 @@ std::vector<MeshSolid> BuildSolids(std::span<const MeshPart> parts) {
         for (const Bounds& box : BoxesOf(part)) solids.push_back(SolidOf(box, context.toMesh));
         if (part.shape == Shape::Wedge) solids.push_back(SlopeOf(part.size, context.toMesh));
     });
-    std::erase_if(solids, [](const MeshSolid& solid) { return glm::all(glm::lessThan(solid.size, Vec3{kMinSolidSide})); });
+    std::erase_if(solids,
+                  [](const MeshSolid& solid) { return glm::all(glm::lessThan(solid.size, Vec3{kMinSolidSide})); });
     return solids;
 }
 
