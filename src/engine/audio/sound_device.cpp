@@ -19,6 +19,9 @@ constexpr float kReverbSeconds = 1.7f;
 constexpr float kReverbGain = 0.5f;
 /// What is left of the high frequencies of a fully muffled sound.
 constexpr float kMuffledTreble = 0.01f;
+/// A point would be heard with one ear only, so a sound has a radius: this share of its distance, or at least this.
+constexpr float kRadiusShare = 0.8f;
+constexpr float kLeastRadius = 1;
 
 }  // namespace
 
@@ -129,6 +132,8 @@ void SoundDevice::Adjust(Channel channel, const Settings& settings) {
     // The library's listener looks along -Z.
     const Vec3 direction = settings.direction.value_or(Vec3{0});
     alSource3f(channel, AL_POSITION, direction.x, direction.y, -direction.z);
+    alSourcef(channel, AL_SOURCE_RADIUS,
+              settings.direction ? std::max(kLeastRadius, kRadiusShare * Length(direction)) : 0);
 
     const auto filter = static_cast<ALint>(card->filter);
     alFilterf(card->filter, AL_LOWPASS_GAINHF, std::pow(kMuffledTreble, Clamp01(settings.muffle)));

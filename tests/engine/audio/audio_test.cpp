@@ -186,6 +186,7 @@ TEST_F(LoopbackTest, APlacedSoundComesFromItsSideAndFadesWithDistance) {
     audio.PlayAt("Water", Vec3{2, 0, 0});
     const Heard right = Settled();
     EXPECT_GT(right.level.y, 2 * right.level.x);
+    EXPECT_LT(right.level.y, 20 * right.level.x);
 
     ears.SetEuler({0, 180, 0});
     const Heard left = Settled();

@@ -1,5 +1,6 @@
 #include "engine/platform/detail/image_download.h"
 
+#include <SDL_thread.h>
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -120,6 +121,8 @@ std::shared_ptr<Texture> Decode(std::string_view bytes) {
     if (*side > kLongestSide) throw std::runtime_error("the image has more than 4096 pixels a side");
 
     std::shared_ptr<Texture> texture = Texture::Decode(bytes);
+    // SDL keeps an error text for each thread, and frees it only on threads of its own.
+    SDL_TLSCleanup();
     if (!texture) throw std::runtime_error(kUndecodable);
     return texture;
 }
