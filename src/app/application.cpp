@@ -51,7 +51,6 @@ Application::Application(AppOptions chosen)
     if (!options.windowless) {
         OpenWindow();
         graphics.SetScreenSize(window->PixelSize());
-        graphics.WarmUp();
         world.Get<Audio>().OpenDevice();
         world.Get<Web>().SetBrowser(&Web::SystemBrowser);
         world.Get<Localization>().SetLanguageOfLocale(UserLocale());
@@ -109,7 +108,9 @@ void Application::ShowFrame() {
     window->Follow(world.Get<Input>());
     window->Follow(world.Get<Display>());
     if (window->IsMinimized()) return;
-    DrawFrame();
+    Graphics& graphics = world.Get<Graphics>();
+    if (std::exchange(warmQuality, graphics.QualityLevel()) != graphics.QualityLevel()) graphics.WarmUp();
+    graphics.DrawFrame();
     window->Present();
 }
 

@@ -35,6 +35,8 @@ private:
     LogOutput logOutput;
     std::optional<Window> window;
     World world;
+    /// The quality level whose shaders are compiled.
+    std::optional<int> warmQuality;
 };
 
 }  // namespace vorn

@@ -15,8 +15,6 @@ class FramePainter;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
-    /// The pieces of mesh that were left after culling.
-    int surfaces = 0;
 };
 
 /// The screen. Only the drawing calls need a graphics context; a world that never draws needs none.

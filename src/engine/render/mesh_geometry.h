@@ -29,7 +29,8 @@ struct MeshSurface {
     const Material* material = nullptr;
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> indices;
-    /// Its faces that are large enough to hide other things.
+    /// Its faces that are large enough to hide other things. A surface with any has no others, and they lie in one
+    /// plane.
     std::vector<Face> occluders;
     Bounds bounds;
 };

@@ -4,6 +4,16 @@
 #include "engine/render/detail/stage.h"
 
 namespace vorn {
+namespace {
+
+Vec4 FrontOf(const MeshSurface& surface, const Mat4& toWorld) {
+    if (surface.occluders.empty()) return Vec4{0};
+    const MeshVertex& corner = surface.vertices.front();
+    const Vec3 normal = detail::NormalMatrix(toWorld) * corner.normal;
+    return {normal, -glm::dot(normal, Vec3{toWorld * Vec4{corner.position, 1}})};
+}
+
+}  // namespace
 
 void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Field("color", &Renderer::color).Method("SetColor", &Renderer::SetColor);
@@ -94,6 +104,7 @@ void Renderer::Place() {
     const bool mirrored = detail::Mirrors(toWorld);
     for (PlacedSurface& surface : surfaces) {
         surface.bounds = detail::Transformed(surface.source->bounds, toWorld);
+        surface.front = FrontOf(*surface.source, toWorld);
         surface.mirrored = mirrored;
         surface.storage.stale = true;
     }

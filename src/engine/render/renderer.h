@@ -19,6 +19,8 @@ struct PlacedSurface {
     const Mat4* toWorld = nullptr;
     Color color;
     Bounds bounds;
+    /// For a large face, its plane, positive in front; zero for any other surface.
+    Vec4 front;
     bool mirrored = false;
     Storage storage;
 };

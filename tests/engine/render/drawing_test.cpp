@@ -124,6 +124,9 @@ TEST_F(Drawing, LightsFadeKeepToTheirConeAndStayInTheirRoom) {
     EXPECT_THAT(At({1.5f, 0, 6}), Shows(kBlack));
     EXPECT_GT(At({-1.5f, 0, 6}).r, 0.2f);
     EXPECT_GT(At({0.8f, 0, 6}).g, 0.1f) << "the spot stands outside the room";
+
+    Show(R"([{template: block, with: {mesh: {box: [0.04, 2, 1]}, material: "#ffffff"}, position: [0.6, 0, 5]}])");
+    EXPECT_GT(At({0.58f, 0, 5}).r, 0.3f) << "a door in the thickness of the wall";
 }
 
 TEST_F(Drawing, FogSkyAndFarClip) {
@@ -209,11 +212,12 @@ TEST_F(Drawing, ManyObjectsShareACallAndWallsHideThemExceptThroughADoorway) {
     }
     Show(objects);
     EXPECT_THAT(At({0, 0, 30}), Shows(kRed));
-    EXPECT_LT(graphics.DrawFrame().triangles, 400 * 12 / 5);
+    const FrameStats walled = graphics.DrawFrame();
 
     world.Object("Wall").SetActive(false);
     const FrameStats open = graphics.DrawFrame();
-    EXPECT_EQ(open.triangles, 400 * 12);
+    EXPECT_GE(open.triangles, 400 * 2);
+    EXPECT_LT(walled.triangles, open.triangles / 5);
     EXPECT_EQ(open.drawCalls, 1);
     EXPECT_EQ(CountAllocations([&] { graphics.DrawFrame(); }), 0);
 

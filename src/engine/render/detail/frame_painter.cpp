@@ -78,7 +78,6 @@ FramePainter::FramePainter(World& world)
     : world(world), stage(world.Get<Stage>()), environment(world.Get<Environment>()), cloudNoise(MakeCloudNoise()) {}
 
 FrameStats FramePainter::PaintFrame(Vec2 size, bool fine, const UiFrame& ui, const Texture* movie) {
-    stats = {};
     device.BeginFrame(static_cast<int>(size.x), static_cast<int>(size.y), fine);
     device.Fill(kBlack);
     if (movie == nullptr) PaintCameras(ui);
@@ -88,9 +87,7 @@ FrameStats FramePainter::PaintFrame(Vec2 size, bool fine, const UiFrame& ui, con
     } else {
         PaintMovie(*movie, size);
     }
-    stats.drawCalls = device.DrawCalls();
-    stats.triangles = device.Triangles();
-    return stats;
+    return {device.DrawCalls(), device.Triangles()};
 }
 
 void FramePainter::WarmUp(Vec2 size, bool fine) {
@@ -135,7 +132,6 @@ void FramePainter::PaintView(const Camera& camera, const UiFrame& ui) {
     FindVisibleSurfaces(camera);
     lamps.Gather(stage.lights, stage.lightBoxes, occlusion, view.eye, world.GetClock().Now(TimeBase::Unscaled));
     store.Hold(visible);
-    stats.surfaces += static_cast<int>(visible.size());
 
     PaintSolids();
     if (showsSky) PaintSky(camera);
@@ -149,7 +145,7 @@ void FramePainter::FindVisibleSurfaces(const Camera& camera) {
     for (Renderer* renderer : stage.renderers) {
         if (!camera.Shows(renderer->GetObject().GetLayer()) || !occlusion.InView(renderer->WorldBounds())) continue;
         for (PlacedSurface& surface : renderer->Surfaces()) {
-            if (!occlusion.InView(surface.bounds)) continue;
+            if (glm::dot(surface.front, Vec4{view.eye, 1}) < 0 || !occlusion.InView(surface.bounds)) continue;
             visible.push_back(&surface);
             if (surface.material->GetBlend() == Blend::Opaque) AddOccluders(surface);
         }
@@ -168,7 +164,7 @@ void FramePainter::AddOccluders(const PlacedSurface& surface) {
 }
 
 LampMask FramePainter::LampsOf(const PlacedSurface& surface) const {
-    return surface.material->IsUnlit() ? 0 : lamps.Touching(surface.bounds);
+    return surface.material->IsUnlit() ? 0 : lamps.Touching(surface.bounds, surface.front);
 }
 
 void FramePainter::PaintSolids() {

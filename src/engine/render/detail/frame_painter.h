@@ -73,7 +73,6 @@ private:
     EffectCanvas effects;
     Texture cloudNoise;
     ViewData view;
-    FrameStats stats;
 
     std::vector<PlacedSurface*> visible;
     std::vector<Batch> batches;

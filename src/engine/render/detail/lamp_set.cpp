@@ -13,8 +13,12 @@ namespace {
 constexpr std::size_t kMaxLamps = std::numeric_limits<LampMask>::digits;
 /// Makes an intensity of 1 an ordinary room lamp.
 constexpr float kLampPower = 5.0f;
-/// A box may be this far off its walls, in metres, and still light them and not be seen through them.
-constexpr float kBoxSlack = 0.06f;
+/// How far the shader lets light out of its box, in metres: enough for a door in the thickness of a wall.
+constexpr float kBoxSpill = 0.175f;
+/// A box may be drawn a little generously without showing its light to the next room's view.
+constexpr float kBoxSlack = 0.05f;
+/// A surface longer than this does without a lamp that would only spill onto its very edge.
+constexpr float kLongSurface = 1.5f;
 /// Stands for "no box": its sides are too far away to darken anything.
 constexpr float kUnconfinedSize = 1e4f;
 /// The part of a spot's angle that is at full strength.
@@ -71,7 +75,7 @@ void LampSet::Gather(std::span<Light* const> lights, std::span<LightBox* const> 
         const Bounds seen = Common(lamp.reach, Grown(room, -kBoxSlack));
         if (!view.InView(seen) || view.Hides(seen)) continue;
 
-        lamp.reach = Common(lamp.reach, Grown(room, kBoxSlack));
+        lamp.reach = Common(lamp.reach, Grown(room, kBoxSpill));
         lamp.steadiness = light->Steadiness(seconds);
         lamp.distance = DistanceTo(lamp.reach, eye);
         lamp.data.inverseRangeSquared = 1 / (light->Range() * light->Range());
@@ -86,12 +90,14 @@ void LampSet::Gather(std::span<Light* const> lights, std::span<LightBox* const> 
     }
 }
 
-LampMask LampSet::Touching(const Bounds& box) const {
+LampMask LampSet::Touching(const Bounds& box, const Vec4& front) const {
+    const Vec3 edge = glm::step(Vec3{kLongSurface}, box.Size()) * kBoxSpill;
+    const Bounds core{box.min + edge, box.max - edge};
     LampMask mask = 0;
     std::array<float, kMaxLamps> strengths;
     for (std::size_t index = 0; index < lamps.size(); ++index) {
         const Lamp& lamp = lamps[index];
-        if (!lamp.reach.Overlaps(box)) continue;
+        if (!lamp.reach.Overlaps(core) || glm::dot(front, Vec4{lamp.data.position, 1}) < 0) continue;
         // Without the flicker, so that the choice holds from frame to frame.
         strengths[index] = Strength(lamp.data, DistanceTo(box, lamp.data.position)) * lamp.light->Intensity();
         if (strengths[index] > 0) mask |= LampMask{1} << index;

@@ -36,8 +36,9 @@ public:
                 double seconds);
 
     std::span<const Lamp> Lamps() const { return lamps; }
-    /// The lamps that light the box; the strongest, if there are more than one draw call takes.
-    LampMask Touching(const Bounds& box) const;
+    /// The lamps that light the box from the positive side of the plane `front`, which may be zero for any side; the
+    /// strongest, if there are more than one draw call takes.
+    LampMask Touching(const Bounds& box, const Vec4& front) const;
     /// Valid until the next call.
     std::span<const LampData> Select(LampMask mask);
     /// The light that the lamps give at a point, averaged over the ways that a surface there could face.
