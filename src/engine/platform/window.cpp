@@ -285,3 +285,8 @@ void Window::Follow(const Display& display) {
 void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
 
 }  // namespace vorn
+
+#if __has_feature(address_sanitizer)
+// Keeps the graphics driver loaded to the end. Once unloaded, all that its globals held would be reported as leaked.
+extern "C" int dlclose(void*) { return 0; }
+#endif

@@ -219,7 +219,10 @@ TEST_F(Drawing, ManyObjectsShareACallAndWallsHideThemExceptThroughADoorway) {
     EXPECT_GE(open.triangles, 400 * 2);
     EXPECT_LT(walled.triangles, open.triangles / 5);
     EXPECT_EQ(open.drawCalls, 1);
+#if !__has_feature(address_sanitizer)
+    // The sanitiser would count the calls that the driver makes to malloc.
     EXPECT_EQ(CountAllocations([&] { graphics.DrawFrame(); }), 0);
+#endif
 
     camera->GetTransform().SetEuler({0, 180, 0});
     EXPECT_EQ(graphics.DrawFrame().triangles, 0);
