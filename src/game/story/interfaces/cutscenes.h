@@ -14,7 +14,7 @@
 namespace vorn {
 
 class ICutsceneSubtitles;
-class Material;
+struct Sky;
 class Transform;
 
 /// One timeline of the level.
@@ -29,7 +29,7 @@ public:
     virtual bool CanSkip() const = 0;
     /// Otherwise the game is paused while it plays.
     virtual bool UseGameTime() const = 0;
-    virtual AssetRef<Material> SkyboxMaterial() const = 0;
+    virtual AssetRef<Sky> SkyboxMaterial() const = 0;
     virtual Color SkyboxColor() const = 0;
     virtual float Duration() const = 0;
     virtual bool IsPlaying() const = 0;

@@ -1,0 +1,31 @@
+#include "game/story/tutorial/controls_tutorial.h"
+
+#include "game/player/interfaces/player.h"
+
+namespace vorn {
+
+void ControlsTutorial::Describe(Schema<ControlsTutorial>& schema) { schema.Inject(&ControlsTutorial::player); }
+
+void ControlsTutorial::OnStart() { player->OnKilledByEnemy.Add(this, &ControlsTutorial::EndTutorial); }
+
+void ControlsTutorial::EndTutorial() {
+    player->OnKilledByEnemy.Remove(this, &ControlsTutorial::EndTutorial);
+    Settle(false);
+}
+
+Task<bool> ControlsTutorial::WaitFor(Event<>& action) {
+    return AwaitOutcome(action.Connect(this, &ControlsTutorial::OnAction));
+}
+
+Task<bool> ControlsTutorial::AwaitOutcome(Connection actionHandler) {
+    const bool acted = co_await *tcs;
+    actionHandler.Disconnect();
+    co_return acted;
+}
+
+void ControlsTutorial::Settle(bool outcome) {
+    // A copy, because the step goes on inside the call and may begin its next wait.
+    if (const auto wait = tcs) wait->Complete(outcome);
+}
+
+}  // namespace vorn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/core/interfaces/run.h"
+
+namespace vorn {
+
+class IPlayer;
+
+/// One step of the tutorial. Its sequence answers false when it was cut short.
+class ControlsTutorial : public Component, public virtual IGame {
+public:
+    static void Describe(Schema<ControlsTutorial>& schema);
+
+    /// Ends the step's wait with false.
+    void EndTutorial();
+    void QuitTutorial() { EndTutorial(); }
+
+protected:
+    /// From here on the step can be quit, even while it still sets things up for `WaitFor`.
+    void BeginWait() { tcs.emplace(); }
+    /// True when the action comes, false when the step is quit first.
+    Task<bool> WaitFor(Event<>& action);
+
+private:
+    void OnStart() final;
+    Task<bool> AwaitOutcome(Connection actionHandler);
+    void OnAction() { Settle(true); }
+    void Settle(bool outcome);
+
+    Ref<IPlayer> player;
+    std::optional<Promise<bool>> tcs;
+};
+
+}  // namespace vorn
