@@ -34,7 +34,8 @@ public:
     }
 
     bool ListensTo(const Signal& signal) const final {
-        return std::ranges::any_of(signalAssetEventPairs, [&](const auto& pair) { return pair.signalAsset == &signal; });
+        return std::ranges::any_of(signalAssetEventPairs,
+                                   [&](const auto& pair) { return pair.signalAsset == &signal; });
     }
 
     void OnNotify(TimelinePlayer& /*origin*/, const SignalMarker& marker) final {
