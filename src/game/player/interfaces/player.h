@@ -74,6 +74,8 @@ public:
     virtual void Stun() = 0;
 
     Event<> OnPlayerStun;
+    /// Raised at the end of `Free`.
+    Event<> OnFreed;
 };
 
 /// Switches the player between walking and climbing.

@@ -35,6 +35,9 @@ public:
     virtual Ref<IGameInputView> TrapInputView() const = 0;
     virtual Ref<IGameInputView> CheaterInputView() const = 0;
     virtual Ref<IItemInfoView> ItemInfoView() const = 0;
+
+    /// The button that a player in that posture is offered.
+    Ref<IGameInputView> PostureInputView(bool standing) const { return standing ? BendDownInputView() : StandUpInputView(); }
 };
 
 /// Owns the control schemes and the overlays. The handlers of its events are copied to the current scheme's views when

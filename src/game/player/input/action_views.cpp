@@ -1,0 +1,53 @@
+#include "game/player/input/action_views.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/interfaces/run.h"
+
+namespace vorn {
+
+void GameInputView::Describe(Schema<GameInputView>& schema) { schema.Base<View>().Field("updateText", &GameInputView::updateText); }
+
+void GameInputView::ChangeIcon(const TextureRef& sprite) {
+    const Ref<Image> image = IconImage();
+    if (!image) return;
+    image->SetSprite(sprite);
+    // An image without a picture would be a plain box.
+    image->SetComponentEnabled(static_cast<bool>(sprite));
+}
+
+void GameInputView::ChangeText(const std::string& text) {
+    if (!updateText) updateText = GetObject().FindInChildren<Label>(Search::IncludeInactive);
+    if (updateText) updateText->SetText(text);
+}
+
+void GameInputView::Act() {
+    if (!pauseController->IsPaused()) OnActionBegin.Raise();
+}
+
+void GameInputButtonView::Describe(Schema<GameInputButtonView>& schema) {
+    schema.Base<GameInputView>().Required("button", &GameInputButtonView::button);
+}
+
+void GameInputButtonView::OnInjected() { button->OnClick.Add(this, &GameInputButtonView::Act); }
+
+void GameInputButtonView::CanInteract(bool interactionAvailable) { button->SetInteractable(interactionAvailable); }
+
+Ref<Image> GameInputButtonView::IconImage() const { return button->GetImage(); }
+
+void GameInputKeyboardView::Describe(Schema<GameInputKeyboardView>& schema) {
+    schema.Base<GameInputView>()
+        .Field("key", &GameInputKeyboardView::key)
+        .Field("icon", &GameInputKeyboardView::icon)
+        .Inject(&GameInputKeyboardView::devices);
+}
+
+void GameInputKeyboardView::OnFrame() {
+    // A click with a free cursor is meant for what it points at.
+    if (key == Key::MouseLeft && !devices->CursorLocked()) return;
+    if (canInteract && devices->WentDown(key)) Act();
+}
+
+}  // namespace vorn
