@@ -43,7 +43,9 @@ void ChaseAudioBehaviour::StopChase() {
 }
 
 void ChaseAudioBehaviour::OnTargetSeen() {
-    const auto facesPlayer = [this](const Ref<IEnemySeeTarget>& sight) { return sight && sight->SeeTarget() && IsInView(*sight); };
+    const auto facesPlayer = [this](const Ref<IEnemySeeTarget>& sight) {
+        return sight && sight->SeeTarget() && IsInView(*sight);
+    };
     if (std::ranges::none_of(enemiesSeeTarget, facesPlayer)) return;
     currentChaseTimeLeft = neededTimeToEndChase;
     if (!inChase) Chase(countdown.Restart());

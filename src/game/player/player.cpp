@@ -50,7 +50,8 @@ void Player::Describe(Schema<Player>& schema) {
         .Field("heightStandUp", &Player::heightStandUp)
         .Field("heightBendDown", &Player::heightBendDown)
         .Field("positionToCheckVisibleForEnemiesHeightStandUp", &Player::positionToCheckVisibleForEnemiesHeightStandUp)
-        .Field("positionToCheckVisibleForEnemiesHeightBendDown", &Player::positionToCheckVisibleForEnemiesHeightBendDown)
+        .Field("positionToCheckVisibleForEnemiesHeightBendDown",
+               &Player::positionToCheckVisibleForEnemiesHeightBendDown)
         .Field("positionFeetStandup", &Player::positionFeetStandup)
         .Field("positionFeetBendDown", &Player::positionFeetBendDown)
         .Field("eyesLocalPositionStandup", &Player::eyesLocalPositionStandup)

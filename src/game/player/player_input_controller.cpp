@@ -18,7 +18,9 @@ void PlayerInputController::Describe(Schema<PlayerInputController>& schema) {
                 &PlayerInputController::player, &PlayerInputController::hintsService);
 }
 
-IGameInputController& PlayerInputController::Scheme() const { return *gameInputControllerManager->GameInputController(); }
+IGameInputController& PlayerInputController::Scheme() const {
+    return *gameInputControllerManager->GameInputController();
+}
 
 Task<> PlayerInputController::InitPlayerInput(CancellationToken token) {
     ct = token;

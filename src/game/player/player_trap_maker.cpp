@@ -17,7 +17,9 @@ constexpr float kTrapLift = 0.1f;
 constexpr int kTrapsPerVideo = 3;
 
 /// The second child of the button's first child.
-SceneObject& CountBadge(const IGameInputView& button) { return *button.Transform()->GetObject().Children().at(0)->Children().at(1); }
+SceneObject& CountBadge(const IGameInputView& button) {
+    return *button.Transform()->GetObject().Children().at(0)->Children().at(1);
+}
 
 }  // namespace
 
@@ -39,9 +41,13 @@ void PlayerTrapMaker::OnStartGame(int startAmount) {
     RefreshButton();
 }
 
-void PlayerTrapMaker::OnRewardedVideoAvailable(bool available) { TrapButton()->CanInteract(trapAmount != 0 || available); }
+void PlayerTrapMaker::OnRewardedVideoAvailable(bool available) {
+    TrapButton()->CanInteract(trapAmount != 0 || available);
+}
 
-Ref<IGameInputView> PlayerTrapMaker::TrapButton() const { return gameInputControllerManager->GameInputController()->TrapInputView(); }
+Ref<IGameInputView> PlayerTrapMaker::TrapButton() const {
+    return gameInputControllerManager->GameInputController()->TrapInputView();
+}
 
 void PlayerTrapMaker::RefreshButton() {
     IGameInputView& button = *TrapButton();
@@ -57,10 +63,12 @@ void PlayerTrapMaker::PutTrap() {
     const Ref<IPlayer> player = GetObject().FindInParents<IPlayer>();
     if (!player) return;
     if (!player->IsStanding() && !player->CanStandup()) {
-        canvasRoot->GameMessageView()->ShowMessage(localizationService->GetLocalizedText(cantPutTrapText), CancellationToken{});
+        canvasRoot->GameMessageView()->ShowMessage(localizationService->GetLocalizedText(cantPutTrapText),
+                                                   CancellationToken{});
         return;
     }
-    if (const auto floor = physics->CastRay({trapTransform->Position(), -kUp}, kDeepestFloor, layerMask, Triggers::Ignore)) {
+    if (const auto floor =
+            physics->CastRay({trapTransform->Position(), -kUp}, kDeepestFloor, layerMask, Triggers::Ignore)) {
         const Ref<SceneObject> trap = factory->InstantiateTemplate(trapTemplate);
         trap->GetTransform().SetPose(floor->point + kUp * kTrapLift, trapTransform->Rotation());
         --trapAmount;

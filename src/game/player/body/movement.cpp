@@ -129,6 +129,8 @@ class ClimbAreasDetector final : public Component, public virtual ITriggerListen
 
 }  // namespace
 
-void RegisterPlayerMovement(TypeRegistry& types) { types.Add<PlayerMovement, PlayerMovementClimb, ClimbAreasDetector>(); }
+void RegisterPlayerMovement(TypeRegistry& types) {
+    types.Add<PlayerMovement, PlayerMovementClimb, ClimbAreasDetector>();
+}
 
 }  // namespace vorn

@@ -93,7 +93,9 @@ void FollowRagdoll::StartCamera() {
     tweens->MoveTo(GetTransform(), transformToFollow->Position(), kToRagdollSeconds);
 }
 
-void FollowRagdoll::OnFixedStep() { GetTransform().SetPose(transformToFollow->Position(), transformToFollow->Rotation()); }
+void FollowRagdoll::OnFixedStep() {
+    GetTransform().SetPose(transformToFollow->Position(), transformToFollow->Rotation());
+}
 
 void LookAtTransform::Describe(Schema<LookAtTransform>& schema) {
     schema.Field("transformToFollow", &LookAtTransform::transformToFollow);

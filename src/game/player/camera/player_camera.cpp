@@ -54,7 +54,9 @@ void PlayerCamera::SetCameraFarClipPlane(float value) { cam->SetFarClip(value); 
 
 void PlayerCamera::SetRenderItems(bool value) { itemsCamera->SetComponentEnabled(value); }
 
-void PlayerCamera::SetMainTargetPosition(Vec3 position) { cameraMovement->FollowSmooth()->SetTransformToFollowPosition(position); }
+void PlayerCamera::SetMainTargetPosition(Vec3 position) {
+    cameraMovement->FollowSmooth()->SetTransformToFollowPosition(position);
+}
 
 void PlayerCamera::StartRagDollCamera() {
     characterController->SetComponentEnabled(false);
@@ -68,9 +70,13 @@ void PlayerCamera::ShakeCameraStrong() { ShakeBy(kStrongShake); }
 
 void PlayerCamera::ShakeCameraSoft() { ShakeBy(kSoftShake); }
 
-void PlayerCamera::ShakeBy(float strength) { tweens->ShakePosition(*cameraTransform, {.strength = Vec3{strength}}, kShakeSeconds); }
+void PlayerCamera::ShakeBy(float strength) {
+    tweens->ShakePosition(*cameraTransform, {.strength = Vec3{strength}}, kShakeSeconds);
+}
 
-void PlayerCamera::RestoreFarClipPlane() { SetCameraFarClipPlane(settings->Darker() ? darkerFarClipPlane : defaultFarClipPlane); }
+void PlayerCamera::RestoreFarClipPlane() {
+    SetCameraFarClipPlane(settings->Darker() ? darkerFarClipPlane : defaultFarClipPlane);
+}
 
 void PlayerCamera::StartCamera() {
     if (settings->Darker()) {

@@ -39,15 +39,18 @@ void PlayerCameraMovement::LookAtTarget(const Ref<Transform>& transformToLook) {
     lookAt->SetComponentEnabled(true);
 }
 
-Task<> PlayerCameraMovement::AttachToTransform(Ref<Transform> transformToAttach, Vec3 offset, float attachTime, CancellationToken token) {
+Task<> PlayerCameraMovement::AttachToTransform(Ref<Transform> transformToAttach, Vec3 offset, float attachTime,
+                                               CancellationToken token) {
     return followSmooth->AttachToTransform(transformToAttach, offset, attachTime, token);
 }
 
-Task<> PlayerCameraMovement::AttachToTransformAndCopy(Ref<Transform> transformToAttach, Vec3 offset, float attachTime, CancellationToken token) {
+Task<> PlayerCameraMovement::AttachToTransformAndCopy(Ref<Transform> transformToAttach, Vec3 offset, float attachTime,
+                                                      CancellationToken token) {
     return followSmooth->AttachToTransformAndCopy(transformToAttach, offset, attachTime, token);
 }
 
-Task<> PlayerCameraMovement::SetTransformToFollow(Ref<Transform> transformToAttach, Vec3 offset, float attachTime, CancellationToken token) {
+Task<> PlayerCameraMovement::SetTransformToFollow(Ref<Transform> transformToAttach, Vec3 offset, float attachTime,
+                                                  CancellationToken token) {
     return followSmooth->SetTransformToFollow(transformToAttach, offset, attachTime, token);
 }
 

@@ -22,9 +22,12 @@ public:
     void StartSmoothCamera() override;
 
     void LookAtTarget(const Ref<Transform>& transformToLook) override;
-    Task<> AttachToTransform(Ref<Transform> transformToAttach, Vec3 offset, float attachTime, CancellationToken token) override;
-    Task<> AttachToTransformAndCopy(Ref<Transform> transformToAttach, Vec3 offset, float attachTime, CancellationToken token) override;
-    Task<> SetTransformToFollow(Ref<Transform> transformToAttach, Vec3 offset, float attachTime, CancellationToken token) override;
+    Task<> AttachToTransform(Ref<Transform> transformToAttach, Vec3 offset, float attachTime,
+                             CancellationToken token) override;
+    Task<> AttachToTransformAndCopy(Ref<Transform> transformToAttach, Vec3 offset, float attachTime,
+                                    CancellationToken token) override;
+    Task<> SetTransformToFollow(Ref<Transform> transformToAttach, Vec3 offset, float attachTime,
+                                CancellationToken token) override;
     void UpdateMovement() override;
     void SetCameraLimits(const Ref<ICameraParameters>& limits) override;
 

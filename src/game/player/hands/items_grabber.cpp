@@ -26,7 +26,8 @@ void ItemsGrabber::OnInjected() { gameRestarter->OnEndGame.Add(this, &ItemsGrabb
 Task<> ItemsGrabber::GrabItem(Ref<IGrabbable> itemGrabbable, CancellationToken token) {
     if (!canGrab || grabbing || dropping) co_return;
     DropItem();
-    const Connection arrival = itemsGrabberAnimator->OnItemToHand.Connect(this, [this, itemGrabbable] { Receive(itemGrabbable); });
+    const Connection arrival =
+        itemsGrabberAnimator->OnItemToHand.Connect(this, [this, itemGrabbable] { Receive(itemGrabbable); });
     const ScopedFlag busy{grabbing};
     co_await itemsGrabberAnimator->DoGrabAnimation(itemGrabbable, token);
 }

@@ -8,7 +8,9 @@
 
 namespace vorn {
 
-void GameInputView::Describe(Schema<GameInputView>& schema) { schema.Base<View>().Field("updateText", &GameInputView::updateText); }
+void GameInputView::Describe(Schema<GameInputView>& schema) {
+    schema.Base<View>().Field("updateText", &GameInputView::updateText);
+}
 
 void GameInputView::ChangeIcon(const TextureRef& sprite) {
     const Ref<Image> image = IconImage();

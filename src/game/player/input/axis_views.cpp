@@ -23,7 +23,9 @@ protected:
 };
 
 /// The joystick. Knob and ring share a parent that has the canvas's scale, and the ring sits at its origin.
-class GameMovementInputMobile final : public GameMovementInput, public virtual IPressHandler, public virtual IDragHandler {
+class GameMovementInputMobile final : public GameMovementInput,
+                                      public virtual IPressHandler,
+                                      public virtual IDragHandler {
 public:
     static void Describe(Schema<GameMovementInputMobile>& schema) {
         schema.Base<View>()
@@ -79,7 +81,9 @@ private:
 /// W, A, S and D. Each held key raises `OnActionBegin` in every frame, and a frame without any raises `OnActionEnd`.
 class GameMovementInputPC final : public GameMovementInput {
 public:
-    static void Describe(Schema<GameMovementInputPC>& schema) { schema.Base<View>().Inject(&GameMovementInputPC::devices); }
+    static void Describe(Schema<GameMovementInputPC>& schema) {
+        schema.Base<View>().Inject(&GameMovementInputPC::devices);
+    }
 
     void SetToOrigin() override {}
 
@@ -141,7 +145,8 @@ public:
 
 private:
     void OnInjected() override {
-        for (const Ref<GameInputButtonView>& button : dragButtons) button->OnDragButton.Add(this, &GameLookInputMobile::OnDrag);
+        for (const Ref<GameInputButtonView>& button : dragButtons)
+            button->OnDragButton.Add(this, &GameLookInputMobile::OnDrag);
     }
 
     void OnDragBegin(const PointerEvent& event) override {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kAtOnce = 0;
 
-Task<> SetShown(IWindow& view, bool shown, const CancellationToken& token) { return shown ? view.Show(token) : view.Hide(token); }
+Task<> SetShown(IWindow& view, bool shown, const CancellationToken& token) {
+    return shown ? view.Show(token) : view.Hide(token);
+}
 
 bool IsUp(const Ref<IWindow>& view) { return view && view->Visible(); }
 
@@ -36,9 +38,13 @@ GameInputScheme& GameInputControllerManager::Scheme() const { return *gameInputC
 
 Ref<IGameInputController> GameInputControllerManager::GameInputController() const { return Scheme(); }
 
-Task<> GameInputControllerManager::ShowMoveCameraInput(CancellationToken token) { return Scheme().LookInput()->Show(token); }
+Task<> GameInputControllerManager::ShowMoveCameraInput(CancellationToken token) {
+    return Scheme().LookInput()->Show(token);
+}
 
-Task<> GameInputControllerManager::ShowMovePlayerInput(CancellationToken token) { return Scheme().MovementInput()->Show(token); }
+Task<> GameInputControllerManager::ShowMovePlayerInput(CancellationToken token) {
+    return Scheme().MovementInput()->Show(token);
+}
 
 Task<> GameInputControllerManager::ShowControlsView(bool standingUp, CancellationToken token) {
     cancellationToken = token;
@@ -58,30 +64,38 @@ Task<> GameInputControllerManager::HideControlsView(CancellationToken token) {
     if (!relay.empty()) Scheme().MovementInput()->OnActionEnd.Raise();
     DetachRelay();
     const GameInputScheme& scheme = Scheme();
-    return AllOf({scheme.ControllerView()->Hide(token), scheme.StandUpInputView()->Hide(token), scheme.BendDownInputView()->Hide(token),
-                  scheme.OpenDiaryInputView()->Hide(token), scheme.TrapInputView()->Hide(token)});
+    return AllOf({scheme.ControllerView()->Hide(token), scheme.StandUpInputView()->Hide(token),
+                  scheme.BendDownInputView()->Hide(token), scheme.OpenDiaryInputView()->Hide(token),
+                  scheme.TrapInputView()->Hide(token)});
 }
 
 Task<> GameInputControllerManager::ShowMovementControlsView(bool standingUp, CancellationToken token) {
-    return AllOf({ShowMovePlayerInput(token), ShowMoveCameraInput(token), Scheme().PostureInputView(standingUp)->Show(token)});
+    return AllOf(
+        {ShowMovePlayerInput(token), ShowMoveCameraInput(token), Scheme().PostureInputView(standingUp)->Show(token)});
 }
 
 Task<> GameInputControllerManager::HideMovementControlsView(CancellationToken token) {
     const GameInputScheme& scheme = Scheme();
-    return AllOf({scheme.MovementInput()->Hide(token), scheme.LookInput()->Hide(token), scheme.StandUpInputView()->Hide(token),
-                  scheme.BendDownInputView()->Hide(token)});
+    return AllOf({scheme.MovementInput()->Hide(token), scheme.LookInput()->Hide(token),
+                  scheme.StandUpInputView()->Hide(token), scheme.BendDownInputView()->Hide(token)});
 }
 
-Task<> GameInputControllerManager::ShowInteractionControlsView(CancellationToken token) { return Scheme().InteractInputView()->Show(kAtOnce, token); }
+Task<> GameInputControllerManager::ShowInteractionControlsView(CancellationToken token) {
+    return Scheme().InteractInputView()->Show(kAtOnce, token);
+}
 
-Task<> GameInputControllerManager::HideInteractionControlsView(CancellationToken token) { return Scheme().InteractInputView()->Hide(kAtOnce, token); }
+Task<> GameInputControllerManager::HideInteractionControlsView(CancellationToken token) {
+    return Scheme().InteractInputView()->Hide(kAtOnce, token);
+}
 
 Task<> GameInputControllerManager::ShowItemInfoView(std::string itemName, CancellationToken token) {
     Scheme().ItemInfoView()->SetItemName(itemName);
     return Scheme().ItemInfoView()->Show(token);
 }
 
-Task<> GameInputControllerManager::HideItemInfoView(CancellationToken token) { return Scheme().ItemInfoView()->Hide(token); }
+Task<> GameInputControllerManager::HideItemInfoView(CancellationToken token) {
+    return Scheme().ItemInfoView()->Hide(token);
+}
 
 Task<> GameInputControllerManager::Show(CancellationToken token) { return canvasView->Show(token); }
 

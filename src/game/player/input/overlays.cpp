@@ -110,8 +110,9 @@ public:
             .Required("eventToAchieveWhenUseLever", &GameInputTelescopeView::eventToAchieveWhenUseLever)
             .Required("checkableEventRunOutOfLightBulbs", &GameInputTelescopeView::checkableEventRunOutOfLightBulbs)
             .Required("backgroundView", &GameInputTelescopeView::backgroundView)
-            .Inject(&GameInputTelescopeView::checkableEventsProvider, &GameInputTelescopeView::gameInputControllerManager,
-                    &GameInputTelescopeView::player, &GameInputTelescopeView::gameRestarter);
+            .Inject(&GameInputTelescopeView::checkableEventsProvider,
+                    &GameInputTelescopeView::gameInputControllerManager, &GameInputTelescopeView::player,
+                    &GameInputTelescopeView::gameRestarter);
     }
 
     using View::Hide;
@@ -124,7 +125,8 @@ public:
         FollowLever();
 
         lastButtonStandBendVisible = scheme->PostureInputView(!scheme->StandUpInputView()->Visible());
-        co_await AllOf({scheme->MovementInput()->Hide(token), lastButtonStandBendVisible->Hide(token), View::Show(token)});
+        co_await AllOf(
+            {scheme->MovementInput()->Hide(token), lastButtonStandBendVisible->Hide(token), View::Show(token)});
         if (!Visible()) co_return;
 
         leaveClick = buttonLeave->OnClick.Connect(this, &GameInputTelescopeView::Leave);
@@ -152,10 +154,13 @@ private:
     }
 
     /// The overlay outlives the level, and with it whoever would have hidden it.
-    void OnInjected() override { gameRestarter->OnEndGame.Connect(this, [this] { Close({}); }).Keep(); }
+    void OnInjected() override {
+        gameRestarter->OnEndGame.Connect(this, [this] { Close({}); }).Keep();
+    }
 
     Task<> Close(const CancellationToken& token) {
-        for (Connection* hook : {&leaveClick, &leverClick, &pausePress, &catched, &leverSpent, &leverRestored}) hook->Disconnect();
+        for (Connection* hook : {&leaveClick, &leverClick, &pausePress, &catched, &leverSpent, &leverRestored})
+            hook->Disconnect();
         backgroundView->Hide(token);
         return View::Hide(token);
     }

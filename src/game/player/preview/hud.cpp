@@ -32,6 +32,8 @@ Tween HUD::ShowTween(float) {
     return tweens->ScaleTo(GetTransform(), Vec3{1}, appearDuration).SetEase(appearEase);
 }
 
-Tween HUD::HideTween(float) { return tweens->ScaleTo(GetTransform(), kHiddenScale, disappearDuration).SetEase(disappearEase); }
+Tween HUD::HideTween(float) {
+    return tweens->ScaleTo(GetTransform(), kHiddenScale, disappearDuration).SetEase(disappearEase);
+}
 
 }  // namespace vorn

@@ -11,7 +11,9 @@ namespace {
 constexpr Vec3 kMarkerSize{0.1f};
 
 /// The marker of a held item is a trigger too, but not a sphere.
-bool IsDetectionSphere(const Collider& collider) { return collider.IsTrigger() && dynamic_cast<const SphereCollider*>(&collider); }
+bool IsDetectionSphere(const Collider& collider) {
+    return collider.IsTrigger() && dynamic_cast<const SphereCollider*>(&collider);
+}
 
 /// What the two ways of adding markers share.
 class MarkerSource : public Component {
@@ -31,7 +33,8 @@ protected:
         marker.Add<BoxCollider>().SetSize(size);
         auto& hud = marker.Add<InteractableHUD>();
         marker.SetParent(parent ? &parent->GetObject() : &GetObject());
-        hud.Initialize(itemsInteractorPreview, icon, Find<ISelectable>(), localOffset, offset, displayed, needsInteractable);
+        hud.Initialize(itemsInteractorPreview, icon, Find<ISelectable>(), localOffset, offset, displayed,
+                       needsInteractable);
     }
 
 private:
@@ -98,8 +101,9 @@ private:
 
 }  // namespace
 
-void InteractableHUD::Initialize(const Ref<IItemsInteractorPreview>& preview, const TextureRef& sprite, const Ref<ISelectable>& subject,
-                                 bool localOffset, Vec3 offset, bool displayHUDSinceStart, bool needsInteraction) {
+void InteractableHUD::Initialize(const Ref<IItemsInteractorPreview>& preview, const TextureRef& sprite,
+                                 const Ref<ISelectable>& subject, bool localOffset, Vec3 offset,
+                                 bool displayHUDSinceStart, bool needsInteraction) {
     interactionPreview = preview;
     icon = sprite;
     selectable = subject;
@@ -125,6 +129,8 @@ void InteractableHUD::OnDestroyed() {
     if (hud) hud->Transform()->GetObject().Destroy();
 }
 
-void RegisterInteractableHuds(TypeRegistry& types) { types.Add<InteractableHUD, AddInteractableHUD, AddMultipleInteractableHUD>(); }
+void RegisterInteractableHuds(TypeRegistry& types) {
+    types.Add<InteractableHUD, AddInteractableHUD, AddMultipleInteractableHUD>();
+}
 
 }  // namespace vorn

@@ -9,8 +9,9 @@ namespace vorn {
 /// An invisible box over a usable object. It notices the player's detection sphere, and owns the icon on the HUD.
 class InteractableHUD final : public Component, public virtual IInteractableHUD, public virtual ITriggerListener {
 public:
-    void Initialize(const Ref<IItemsInteractorPreview>& preview, const TextureRef& sprite, const Ref<ISelectable>& subject,
-                    bool localOffset, Vec3 offset, bool displayHUDSinceStart, bool needsInteraction);
+    void Initialize(const Ref<IItemsInteractorPreview>& preview, const TextureRef& sprite,
+                    const Ref<ISelectable>& subject, bool localOffset, Vec3 offset, bool displayHUDSinceStart,
+                    bool needsInteraction);
 
     bool Enabled() const override { return previewEnabled; }
     void SetEnabled(bool value) override { previewEnabled = value; }

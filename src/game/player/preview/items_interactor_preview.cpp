@@ -116,7 +116,8 @@ void ItemsInteractorPreview::Display(const IInteractableHUD& marker) {
 bool ItemsInteractorPreview::IsUsable(const IInteractableHUD& marker) const {
     if (!marker.Enabled() || !player->CanLook() || !player->CanMove()) return false;
     const Ref<ISelectable> subject = marker.Selectable();
-    if (!subject || !subject->IsActive() || !subject->Interactable() || !subject->Interactable()->Enabled()) return false;
+    if (!subject || !subject->IsActive() || !subject->Interactable() || !subject->Interactable()->Enabled())
+        return false;
     if (subject->Grabbable() && subject->Grabbable() == player->ItemsGrabber()->CurrentItem()) return false;
     return !subject->Consumable() || !subject->Consumable()->Consumed();
 }

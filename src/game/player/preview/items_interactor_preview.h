@@ -12,8 +12,8 @@ class ISettings;
 class Physics;
 class SphereCollider;
 
-/// Floats an icon over each usable thing that is near the player and in his sight. Only the markers inside his detection
-/// sphere cost a frame anything.
+/// Floats an icon over each usable thing that is near the player and in his sight. Only the markers inside his
+/// detection sphere cost a frame anything.
 class ItemsInteractorPreview final : public Component, public virtual IItemsInteractorPreview {
 public:
     static void Describe(Schema<ItemsInteractorPreview>& schema);

@@ -37,7 +37,9 @@ public:
     virtual Ref<IItemInfoView> ItemInfoView() const = 0;
 
     /// The button that a player in that posture is offered.
-    Ref<IGameInputView> PostureInputView(bool standing) const { return standing ? BendDownInputView() : StandUpInputView(); }
+    Ref<IGameInputView> PostureInputView(bool standing) const {
+        return standing ? BendDownInputView() : StandUpInputView();
+    }
 };
 
 /// Owns the control schemes and the overlays. The handlers of its events are copied to the current scheme's views when
