@@ -36,6 +36,9 @@ public:
 /// An enemy that can be cured.
 class IEnemyCurable : public virtual Tracked {
 public:
+    /// True from the start of the cure, and for good.
+    virtual bool IsCured() const = 0;
+
     /// Starts the sequence and returns at once.
     virtual void Cure() = 0;
 };

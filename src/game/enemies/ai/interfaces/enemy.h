@@ -63,6 +63,16 @@ public:
     Event<Ref<IAI>, Vec3> OnPlayerSeen;
 };
 
+/// Whether an enemy is wanted in the game: from its start until it is stopped. A death does not end that.
+class IEnemyDuty : public virtual Tracked {
+public:
+    virtual bool IsOnDuty() const = 0;
+    /// For a stopped enemy that is down: it goes on by itself once it gets up.
+    virtual void ResumeWhenRevived() = 0;
+
+    Event<> OnStopped;
+};
+
 /// An enemy that can be lured somewhere and shut in.
 class IEnclosableEnemy : public virtual Tracked {
 public:

@@ -48,6 +48,8 @@ public:
     virtual void Rest() = 0;
     virtual void OnDie() = 0;
     virtual void OnResurrect() = 0;
+    /// Puts an enemy that is down back on its feet at once, for a new start.
+    virtual void StandUp() = 0;
     virtual Task<> GetHit(std::string animatorParameter, bool ragdoll, float diedTime) = 0;
     virtual Task<> GetDeadlyShot(AssetRef<AnimationClip> clipDead, AssetRef<AnimationClip> clipRecover, bool ragdoll,
                                  float diedTime) = 0;
