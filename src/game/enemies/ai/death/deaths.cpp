@@ -53,10 +53,8 @@ private:
             if (cutscene) remaining += cutscene->Duration();
         };
         const std::array connections{
-            gameRestarter->OnEndGame.Connect(this, endEarly),
-            player->OnKilledByEnemy.Connect(this, endEarly),
-            player->OnDeadByAccident.Connect(this, endEarly),
-            OnCancelDie.Connect(this, endEarly),
+            gameRestarter->OnEndGame.Connect(this, endEarly),        player->OnKilledByEnemy.Connect(this, endEarly),
+            player->OnDeadByAccident.Connect(this, endEarly),        OnCancelDie.Connect(this, endEarly),
             cutsceneManager->OnCutsceneBegin.Connect(this, prolong),
         };
         while (remaining >= 0 && !endedEarly) {

@@ -92,8 +92,9 @@ private:
 
     void StartLerping() {
         blendSpeed = 0;
-        tweens->Drive(*this, kBlendSeconds, [this](float progress) { blendSpeed = progress; })
-            .OnComplete(this, [this] { FinishLerping(); });
+        tweens->Drive(*this, kBlendSeconds, [this](float progress) { blendSpeed = progress; }).OnComplete(this, [this] {
+            FinishLerping();
+        });
         for (AnimationInitialBoneTransformData& data : wakeupAnimationData) {
             data.bone->GetObject().Require<IBone>().SetKinematic(true);
             data.ragdollPosition = data.bone->LocalPosition();

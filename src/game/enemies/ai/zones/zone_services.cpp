@@ -93,7 +93,8 @@ public:
         const Vec3 probe = enemyPosition + kUp * kProbeHeight;
         bool inside = false;
         for (const Ref<ZoneTrigger>& zone : EscapeZonesAround(*detector)) {
-            zone->GetObject().ForEach<Collider>([&](Collider& volume) { inside |= volume.GetBounds().Contains(probe); });
+            zone->GetObject().ForEach<Collider>(
+                [&](Collider& volume) { inside |= volume.GetBounds().Contains(probe); });
         }
         return inside;
     }

@@ -110,7 +110,8 @@ private:
 }  // namespace
 
 void RegisterSearchBehaviours(TypeRegistry& types) {
-    types.Add<EnemyGoToCheckLocationBehaviour, EnemyAggressiveGoToCheckLocationBehaviour, EnemyLookForPlayerBehaviour>();
+    types
+        .Add<EnemyGoToCheckLocationBehaviour, EnemyAggressiveGoToCheckLocationBehaviour, EnemyLookForPlayerBehaviour>();
 }
 
 }  // namespace vorn
