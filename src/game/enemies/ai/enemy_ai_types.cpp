@@ -13,6 +13,13 @@ void RegisterEnemyAiTypes(TypeRegistry& types) {
               ZoneConnector, EnemyPlayerOnMyZoneBehaviour>();
     RegisterEnemiesStarters(types);
     RegisterSight(types);
+    RegisterControllers(types);
+    RegisterEnemyData(types);
+    RegisterHearingAndCatching(types);
+    RegisterWalker(types);
+    RegisterIdlers(types);
+    RegisterLaddersAndCrawls(types);
+    RegisterAnimationDrivers(types);
     RegisterDeaths(types);
     RegisterRagdolls(types);
     RegisterZoneServices(types);

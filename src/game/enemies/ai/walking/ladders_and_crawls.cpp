@@ -1,0 +1,142 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/contacts.h"
+#include "engine/tween/tweens.h"
+#include "game/core/interfaces/run.h"
+#include "game/core/interfaces/time_adapter.h"
+#include "game/enemies/ai/enemy_ai_families.h"
+#include "game/enemies/ai/enemy_status.h"
+#include "game/enemies/ai/interfaces/enemy_animator.h"
+#include "game/enemies/ai/interfaces/walking.h"
+#include "game/player/interfaces/player.h"
+
+namespace vorn {
+namespace {
+
+/// Takes over from the agent at every link of the mesh, and climbs it as a ladder.
+class ClimbAbility final : public Component, public IClimb, public virtual ITriggerListener {
+public:
+    static void Describe(Schema<ClimbAbility>& schema) {
+        schema.Required("agent", &ClimbAbility::agent)
+            .Field("climbSpeed", &ClimbAbility::climbSpeed)
+            .Inject(&ClimbAbility::timeAdapter, &ClimbAbility::gameRestarter, &ClimbAbility::player,
+                    &ClimbAbility::tweens);
+    }
+
+    void StartAbility() override { checkingLadder = true; }
+
+    Task<> ClimbLadder(NavLinkEnds link) override {
+        const Vec3 position = GetTransform().Position();
+        const float toStart = Distance(position, link.start);
+        const float toEnd = Distance(position, link.end);
+        const Vec3 begin = toStart < toEnd ? link.start : link.end;
+        const Vec3 end = toStart > toEnd ? link.start : link.end;
+        agent->SetDrivesPosition(false);
+        FaceLadder();
+
+        const CancellationSource climb;
+        const auto cancel = [climb] { climb.Cancel(); };
+        const Ref<IEnemyPlayerKiller> killer = Find<IEnemyPlayerKiller>();
+        const Connection onKill = killer ? killer->OnKillPlayerBegin.Connect(this, cancel) : Connection{};
+        const Connection onRunEnd = gameRestarter->OnEndGame.Connect(this, cancel);
+
+        co_await DOAsync(tweens->MoveTo(GetTransform(), begin, kApproachSeconds), climb.Token());
+        // A warp, such as that of a new day, takes the agent off the link.
+        if (!climb.IsCancelled() && agent->IsOnLink()) {
+            enemyAnimator->StartClimbing(position.y < end.y);
+            enemyWalker->OnStartClimbing();
+            const Tween ascent = tweens->MoveTo(GetTransform(), end, Distance(begin, end) * climbSpeed);
+            co_await DOAsync(ascent.SetEase(Ease::Linear), climb.Token());
+        }
+        if (climb.IsCancelled()) co_return;
+        agent->CompleteLink();
+        agent->SetDrivesPosition(true);
+        enemyAnimator->StopClimbing();
+        enemyWalker->OnStopClimbing();
+    }
+
+    void OnOverlapBegan(Collider& other) override {
+        if (!other.HasTag("Climb")) return;
+        lastLaddderTrigger = other;
+        if (agent->IsOnLink()) FaceLadder();
+    }
+
+    void OnOverlapEnded(Collider& other) override {
+        if (lastLaddderTrigger == &other) lastLaddderTrigger = nullptr;
+    }
+
+private:
+    static constexpr float kApproachSeconds = 0.3f;
+    static constexpr int kRestMilliseconds = 20;
+
+    void OnStart() override {
+        enemyAnimator = GetObject().Require<IEnemyAnimator>();
+        enemyWalker = GetObject().Require<IEnemyWalker>();
+        agent->SetCrossesLinks(false);
+        StartAbility();
+    }
+
+    void OnFrame() override {
+        if (!checkingLadder || !agent->IsOnLink() || !player->Alive()) return;
+        if (IsEnemyAlive(GetObject()) && IsEnemyOnDuty(GetObject())) ClimbCurrentLink();
+    }
+
+    Task<> ClimbCurrentLink() {
+        checkingLadder = false;
+        const ScopeExit reopen{[this] { StartAbility(); }};
+        co_await ClimbLadder(*agent->CurrentLink());
+        co_await timeAdapter->Delay(kRestMilliseconds);
+    }
+
+    void FaceLadder() {
+        if (!lastLaddderTrigger) return;
+        tweens->RotateTo(GetTransform(), lastLaddderTrigger->GetTransform().Euler(), kApproachSeconds);
+    }
+
+    Ref<NavAgent> agent;
+    /// Seconds for a metre.
+    float climbSpeed = 1.5f;
+    Ref<ITimeAdapter> timeAdapter;
+    Ref<IGameRestarter> gameRestarter;
+    Ref<IPlayer> player;
+    Ref<Tweens> tweens;
+    Ref<IEnemyAnimator> enemyAnimator;
+    Ref<IEnemyWalker> enemyWalker;
+    Ref<Collider> lastLaddderTrigger;
+    bool checkingLadder = false;
+};
+
+/// Keeps the enemy down while it is inside any volume tagged "Crouch".
+class CrouchAbility final : public Component, public ICrouch, public virtual ITriggerListener {
+public:
+    void StartAbility() override {
+        colliders.clear();
+        StandUp();
+    }
+
+    void OnOverlapBegan(Collider& other) override {
+        if (!other.HasTag("Crouch")) return;
+        if (std::ranges::count(colliders, Ref<Collider>{other}) == 0) colliders.emplace_back(other);
+        GetObject().Require<IEnemyAnimator>().StartCrouching();
+        GetObject().Require<IEnemyWalker>().OnStartCrouching();
+    }
+
+    void OnOverlapEnded(Collider& other) override {
+        if (!other.HasTag("Crouch")) return;
+        std::erase(colliders, Ref<Collider>{other});
+        if (colliders.empty()) StandUp();
+    }
+
+private:
+    void StandUp() {
+        GetObject().Require<IEnemyWalker>().OnStopCrouching();
+        GetObject().Require<IEnemyAnimator>().StopCrouching();
+    }
+
+    std::vector<Ref<Collider>> colliders;
+};
+
+}  // namespace
+
+void RegisterLaddersAndCrawls(TypeRegistry& types) { types.Add<ClimbAbility, CrouchAbility>(); }
+
+}  // namespace vorn
