@@ -6,11 +6,23 @@ class TypeRegistry;
 
 /// One for each family of components in this folder.
 void RegisterCollisionProps(TypeRegistry& types);
+void RegisterConditionEffects(TypeRegistry& types);
+void RegisterConditions(TypeRegistry& types);
 void RegisterContainers(TypeRegistry& types);
 void RegisterDoors(TypeRegistry& types);
+void RegisterDummyAnimationActions(TypeRegistry& types);
+void RegisterEffortInteractables(TypeRegistry& types);
+void RegisterExplosives(TypeRegistry& types);
+void RegisterHidingPlaces(TypeRegistry& types);
+void RegisterInHandButtons(TypeRegistry& types);
+void RegisterInteractableMultiple(TypeRegistry& types);
 void RegisterItemRoles(TypeRegistry& types);
+void RegisterMetalDetector(TypeRegistry& types);
+void RegisterOverlayInteractables(TypeRegistry& types);
+void RegisterScriptedAnimations(TypeRegistry& types);
 void RegisterTeleportZones(TypeRegistry& types);
 void RegisterTraps(TypeRegistry& types);
 void RegisterVessels(TypeRegistry& types);
+void RegisterWeapons(TypeRegistry& types);
 
 }  // namespace vorn

@@ -12,12 +12,24 @@ void RegisterInteractionTypes(TypeRegistry& types) {
     RegisterPasswordTypes(types);
     RegisterSelectables(types);
     RegisterCollisionProps(types);
+    RegisterConditionEffects(types);
+    RegisterConditions(types);
     RegisterContainers(types);
     RegisterDoors(types);
+    RegisterDummyAnimationActions(types);
+    RegisterEffortInteractables(types);
+    RegisterExplosives(types);
+    RegisterHidingPlaces(types);
+    RegisterInHandButtons(types);
+    RegisterInteractableMultiple(types);
     RegisterItemRoles(types);
+    RegisterMetalDetector(types);
+    RegisterOverlayInteractables(types);
+    RegisterScriptedAnimations(types);
     RegisterTeleportZones(types);
     RegisterTraps(types);
     RegisterVessels(types);
+    RegisterWeapons(types);
 }
 
 }  // namespace vorn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/async/event.h"
 #include "engine/async/ref.h"
 #include "engine/scene/asset.h"
@@ -7,6 +9,7 @@
 namespace vorn {
 
 class ITrappable;
+class SceneObject;
 struct Collision;
 
 /// A weapon.
@@ -24,6 +27,10 @@ public:
 /// A box of ammunition.
 class IBulletsContainer : public virtual Tracked {
 public:
+    virtual int StartBulletsAmount() const = 0;
+    virtual const std::vector<Ref<SceneObject>>& BulletGraphics() const = 0;
+    virtual int BulletAmount() const = 0;
+
     /// Replaces what the box held.
     virtual void Deposit(int amount) = 0;
     /// Empties the box.

@@ -1,0 +1,261 @@
+#include "engine/physics/rigid_body.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween_async.h"
+#include "engine/tween/tweens.h"
+#include "game/core/interfaces/noise.h"
+#include "game/interaction/interactable.h"
+#include "game/interaction/interaction_families.h"
+#include "game/interaction/interfaces/named_events.h"
+#include "game/interaction/message_line.h"
+#include "game/player/interfaces/player.h"
+#include "game/services/interfaces/audio.h"
+
+namespace vorn {
+
+namespace {
+
+/// Sits beside a condition, and plays with the others there when that condition refuses an interaction.
+class ConditionToInteractEffect : public Component, public IConditionToInteractEffect {};
+
+class ConditionToInteractAchieveEventEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractAchieveEventEffect>& schema) {
+        schema.Required("achieveEventName", &ConditionToInteractAchieveEventEffect::achieveEventName)
+            .Inject(&ConditionToInteractAchieveEventEffect::checkableEventsProvider);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        checkableEventsProvider->Achieve(achieveEventName, true);
+        return {};
+    }
+
+private:
+    std::string achieveEventName;
+    Ref<ICheckableEventsProvider> checkableEventsProvider;
+};
+
+class ConditionToInteractFailEventEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractFailEventEffect>& schema) {
+        schema.Required("failEventName", &ConditionToInteractFailEventEffect::failEventName)
+            .Inject(&ConditionToInteractFailEventEffect::checkableEventsProvider);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        checkableEventsProvider->Fail(failEventName, true);
+        return {};
+    }
+
+private:
+    std::string failEventName;
+    Ref<ICheckableEventsProvider> checkableEventsProvider;
+};
+
+class ConditionToInteractActiveObjectEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractActiveObjectEffect>& schema) {
+        schema.Required("objectToActive", &ConditionToInteractActiveObjectEffect::objectToActive);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        objectToActive->SetActive(true);
+        return {};
+    }
+
+private:
+    Ref<SceneObject> objectToActive;
+};
+
+/// The base of the effects that act on another interactable.
+class InteractableEffect : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<InteractableEffect>& schema) {
+        schema.Required("interactable", &InteractableEffect::interactable);
+    }
+
+protected:
+    Ref<Interactable> interactable;
+};
+
+class ConditionToInteractEnableInteractableEffect final : public InteractableEffect {
+public:
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        interactable->SetEnabled(true);
+        return {};
+    }
+};
+
+class ConditionToInteractInteractionEffect final : public InteractableEffect {
+public:
+    Task<> ShowConditionFeedback(CancellationToken token) override { return interactable->Interact(token); }
+};
+
+class ConditionToInteractDieEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractDieEffect>& schema) {
+        schema.Inject(&ConditionToInteractDieEffect::player);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        if (player->Alive()) player->ForceDeath();
+        return {};
+    }
+
+private:
+    Ref<IPlayer> player;
+};
+
+/// Flashes a lamp. The flash ends in a pause too.
+class ConditionToInteractLightEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractLightEffect>& schema) {
+        schema.Required("lightObject", &ConditionToInteractLightEffect::lightObject)
+            .Required("lightMaterial", &ConditionToInteractLightEffect::lightMaterial)
+            .Required("normalMaterial", &ConditionToInteractLightEffect::normalMaterial);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        lightObject->SetMaterial(lightMaterial);
+        co_await WaitSeconds(kFlashSeconds, TimeBase::Unscaled);
+        lightObject->SetMaterial(normalMaterial);
+    }
+
+private:
+    static constexpr double kFlashSeconds = 0.2;
+
+    Ref<Renderer> lightObject;
+    AssetRef<Material> lightMaterial;
+    AssetRef<Material> normalMaterial;
+};
+
+/// Hands a body over to physics, if there is one, and moves an object to a pose in which it stays.
+class ConditionToInteractMoveEffect final : public ConditionToInteractEffect {
+    using Self = ConditionToInteractMoveEffect;
+
+public:
+    static void Describe(Schema<Self>& schema) {
+        schema.Required("objectToMoveTransform", &Self::objectToMoveTransform)
+            .Field("initialPosition", &Self::initialPosition)
+            .Field("initialRotation", &Self::initialRotation)
+            .Field("finalPosition", &Self::finalPosition)
+            .Field("finalRotation", &Self::finalRotation)
+            .Field("rb", &Self::rb)
+            .Field("animDuration", &Self::animDuration)
+            .Field("localMovement", &Self::localMovement)
+            .Field("rotateCurve", &Self::rotateCurve)
+            .Field("movementCurve", &Self::movementCurve);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        if (!rb) rb = Find<RigidBody>();
+        if (rb) rb->SetKinematic(false);
+
+        auto& tweens = GetWorld().Get<Tweens>();
+        const Space space = localMovement ? Space::Local : Space::World;
+        const Tween turn = tweens.RotateTo(*objectToMoveTransform, finalRotation, animDuration, space);
+        const Tween move = tweens.MoveTo(*objectToMoveTransform, finalPosition, animDuration, space);
+        return DOAsync(tweens.Sequence().Append(turn.SetEase(rotateCurve)).Join(move.SetEase(movementCurve)));
+    }
+
+private:
+    Ref<Transform> objectToMoveTransform;
+    /// These two are a note for the designer: the move starts from wherever the object is.
+    Vec3 initialPosition;
+    Vec3 initialRotation;
+    Vec3 finalPosition;
+    Vec3 finalRotation;
+    Ref<RigidBody> rb;
+    float animDuration = 2;
+    bool localMovement = true;
+    Ease rotateCurve = Ease::InOutSine;
+    Ease movementCurve = Ease::InOutSine;
+};
+
+class ConditionToInteractParticleSystemEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractParticleSystemEffect>& schema) {
+        schema.Field("ps", &ConditionToInteractParticleSystemEffect::ps);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        if (!ps) return {};
+        ps->GetObject().SetActive(true);
+        ps->Play();
+        return {};
+    }
+
+private:
+    Ref<ParticleEmitter> ps;
+};
+
+class ConditionToInteractShakeEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractShakeEffect>& schema) {
+        schema.Required("transformToShake", &ConditionToInteractShakeEffect::transformToShake)
+            .Field("shakeStrengh", &ConditionToInteractShakeEffect::shakeStrengh);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken token) override {
+        const Shake shake{.strength = shakeStrengh, .vibrato = kVibrations, .randomness = 0};
+        return DOAsync(GetWorld().Get<Tweens>().ShakePosition(*transformToShake, shake, kShakeSeconds), token);
+    }
+
+private:
+    static constexpr float kShakeSeconds = 0.5f;
+    static constexpr int kVibrations = 10;
+
+    Ref<Transform> transformToShake;
+    Vec3 shakeStrengh;
+};
+
+class ConditionToInteractSoundEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractSoundEffect>& schema) {
+        schema.Required("audioName", &ConditionToInteractSoundEffect::audioName)
+            .Field("noiseIntensity", &ConditionToInteractSoundEffect::noiseIntensity)
+            .Inject(&ConditionToInteractSoundEffect::audioProvider, &ConditionToInteractSoundEffect::noiseManager);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken) override {
+        audioProvider->Play3DSoundAtTransform(audioName, GetTransform());
+        noiseManager->AddNoise(GetTransform().Position(), noiseIntensity);
+        return {};
+    }
+
+private:
+    std::string audioName;
+    NoiseIntensity noiseIntensity = NoiseIntensity::Silence;
+    Ref<IAudioProvider> audioProvider;
+    Ref<INoiseManager> noiseManager;
+};
+
+class ConditionToInteractTextEffect final : public ConditionToInteractEffect {
+public:
+    static void Describe(Schema<ConditionToInteractTextEffect>& schema) {
+        schema.Required("responseText", &ConditionToInteractTextEffect::responseText)
+            .Field("doOnce", &ConditionToInteractTextEffect::doOnce);
+    }
+
+    Task<> ShowConditionFeedback(CancellationToken token) override {
+        if (std::exchange(done, doOnce)) return {};
+        return ShowOnMessageLine(GetWorld(), responseText, token);
+    }
+
+private:
+    std::string responseText;
+    bool doOnce = false;
+    bool done = false;
+};
+
+}  // namespace
+
+void RegisterConditionEffects(TypeRegistry& types) {
+    types.Add<ConditionToInteractAchieveEventEffect, ConditionToInteractFailEventEffect,
+              ConditionToInteractActiveObjectEffect, ConditionToInteractEnableInteractableEffect,
+              ConditionToInteractInteractionEffect, ConditionToInteractDieEffect, ConditionToInteractLightEffect,
+              ConditionToInteractMoveEffect, ConditionToInteractParticleSystemEffect, ConditionToInteractShakeEffect,
+              ConditionToInteractSoundEffect, ConditionToInteractTextEffect>();
+}
+
+}  // namespace vorn
