@@ -60,6 +60,7 @@ class GameInputKeyboardView final : public GameInputView {
 public:
     static void Describe(Schema<GameInputKeyboardView>& schema);
 
+    Key GetKey() const { return key; }
     void CanInteract(bool interactionAvailable) override { canInteract = interactionAvailable; }
 
 private:

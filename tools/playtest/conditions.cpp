@@ -1,0 +1,128 @@
+#include "conditions.h"
+
+#include "engine/audio/audio.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/element_probe.h"
+#include "engine/ui/label.h"
+#include "game/core/interfaces/settings.h"
+#include "game/enemies/ai/interfaces/death.h"
+#include "game/enemies/ai/interfaces/enemy.h"
+#include "game/enemies/behaviours/interfaces/behaviour.h"
+#include "game/interaction/interfaces/interactable.h"
+#include "game/interaction/interfaces/named_events.h"
+#include "game/interaction/interfaces/passwords.h"
+
+namespace vorn::playtest {
+namespace {
+
+using Arguments = const std::vector<std::string>&;
+
+struct ConditionKind {
+    std::string_view name;
+    std::size_t argumentCount;
+    bool (*holds)(GameProbe& game, Arguments arguments);
+};
+
+ElementProbe Element(GameProbe& game, std::string_view path) {
+    const Ref<SceneObject> element = FindElement(game.GetWorld(), path);
+    if (!element) return {};
+    return ElementProbe::Of(*element);
+}
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+double ToNumber(const std::string& word) { return Words{{&word, 1}}.Number(); }
+
+Vec3 PlaceOf(GameProbe& game, std::string_view name) {
+    return name == "player" ? game.Feet() : game.Object(name).GetTransform().Position();
+}
+
+bool AnyLabelSays(GameProbe& game, Arguments text) {
+    return std::ranges::any_of(game.GetWorld().GetScene().FindAll<Label>(), [&](const Ref<Label>& label) {
+        const ElementProbe probe = ElementProbe::Of(label->GetObject());
+        return probe.visible && Contains(probe.text, text[0]);
+    });
+}
+
+bool IsInState(GameProbe& game, Arguments arguments) {
+    const Ref<IEnemyBehaviour> behaviour = game.Object(arguments[0]).Require<IAI>().EnemyBehaviour();
+    return behaviour && EnumName(behaviour->MyState()) == arguments[1];
+}
+
+bool IsActive(GameProbe& game, Arguments name) {
+    const Ref<SceneObject> object = game.FindObject(name[0]);
+    return object && object->IsActive();
+}
+
+// clang-format off
+constexpr auto kKinds = std::to_array<ConditionKind>({
+    {"event", 1, [](GameProbe& game, Arguments a) { return game.Service<ICheckableEventsProvider>().IsAchieved(a[0]); }},
+    {"shown", 1, [](GameProbe& game, Arguments a) { return Element(game, a[0]).visible; }},
+    {"tappable", 1, [](GameProbe& game, Arguments a) { return Element(game, a[0]).tappable; }},
+    {"text", 2, [](GameProbe& game, Arguments a) { return Contains(Element(game, a[0]).text, a[1]); }},
+    {"says", 1, AnyLabelSays},
+    {"analytics", 1, [](GameProbe& game, Arguments a) { return game.HasSent(a[0]); }},
+    {"log", 1, [](GameProbe& game, Arguments a) { return game.HasLogged(a[0]); }},
+    {"preference", 2, [](GameProbe& game, Arguments a) { return game.GetWorld().Get<Preferences>().AsText(a[0]) == a[1]; }},
+    {"playing", 1, [](GameProbe& game, Arguments a) { return game.GetWorld().Get<Audio>().IsPlaying(a[0]); }},
+    {"played", 1, [](GameProbe& game, Arguments a) { return game.HasPlayed(a[0]); }},
+    {"scene", 1, [](GameProbe& game, Arguments a) { return game.GetWorld().GetScene().Name() == a[0]; }},
+    {"cutscene", 1, [](GameProbe& game, Arguments a) { return game.PlayingCutscene() == a[0]; }},
+    {"active", 1, IsActive},
+    {"near", 3, [](GameProbe& game, Arguments a) { return Distance(PlaceOf(game, a[0]), PlaceOf(game, a[1])) <= ToNumber(a[2]); }},
+    {"open", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IOpenClose>().IsOpen(); }},
+    {"usable", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IInteractable>().Enabled(); }},
+    {"state", 2, IsInState},
+    {"down", 1, [](GameProbe& game, Arguments a) { return !game.Object(a[0]).Require<IKillable>().IsAlive(); }},
+    {"control", 0, [](GameProbe& game, Arguments) { return game.HasControl(); }},
+    {"alive", 0, [](GameProbe& game, Arguments) { return game.Player().Alive(); }},
+    {"standing", 0, [](GameProbe& game, Arguments) { return game.Player().IsStanding(); }},
+    {"holding", 1, [](GameProbe& game, Arguments a) { return game.HeldItem() == (a[0] == "nothing" ? "" : a[0]); }},
+    {"lives", 1, [](GameProbe& game, Arguments a) { return game.Service<ISettings>().CurrentGameLifes() == ToNumber(a[0]); }},
+    {"equal", 2, [](GameProbe&, Arguments a) { return a[0] == a[1]; }},
+});
+// clang-format on
+
+Condition ReadSimpleCondition(GameProbe& game, Words& words) {
+    if (words.Accept("not")) return std::not_fn(ReadSimpleCondition(game, words));
+    const std::string& name = words.Next();
+    const auto* kind = std::ranges::find(kKinds, name, &ConditionKind::name);
+    if (kind == kKinds.end()) throw Failure(fmt::format("there is no condition '{}'", name));
+    std::vector<std::string> arguments(kind->argumentCount);
+    for (std::string& argument : arguments) argument = words.Next();
+    return [&game, kind, arguments] { return kind->holds(game, arguments); };
+}
+
+/// "ID" is the whole code, "ID:2" its second digit.
+std::string CodeOf(GameProbe& game, const std::string& argument) {
+    const std::size_t colon = argument.find(':');
+    const std::optional<std::string> code = game.Service<IPasswordsProvider>().GetPassword(argument.substr(0, colon));
+    if (!code) throw Failure(fmt::format("there is no code '{}'", argument));
+    if (colon == std::string::npos) return *code;
+    return code->substr(static_cast<std::size_t>(ToNumber(argument.substr(colon + 1))) - 1, 1);
+}
+
+}  // namespace
+
+Condition ReadCondition(GameProbe& game, Words& words) {
+    const Condition first = ReadSimpleCondition(game, words);
+    if (words.Accept("and")) return [first, rest = ReadCondition(game, words)] { return first() && rest(); };
+    if (words.Accept("or")) return [first, rest = ReadCondition(game, words)] { return first() || rest(); };
+    return first;
+}
+
+std::optional<std::string> AnswerQuestion(GameProbe& game, std::string_view question, const std::string& argument) {
+    if (question == "code") return CodeOf(game, argument);
+    if (question == "text") return Element(game, argument).text;
+    if (question == "parent") {
+        const SceneObject* parent = game.Object(argument).Parent();
+        return parent ? parent->Path() : "";
+    }
+    if (question == "place") {
+        const Vec3 place = PlaceOf(game, argument);
+        return fmt::format("{:.2f} {:.2f} {:.2f}", place.x, place.y, place.z);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vorn::playtest

@@ -1,0 +1,116 @@
+#include "game_probe.h"
+
+#include "engine/audio/audio.h"
+#include "engine/physics/character_controller.h"
+#include "engine/platform/analytics.h"
+#include "game/interaction/interfaces/items.h"
+#include "game/story/interfaces/cutscenes.h"
+
+namespace vorn::playtest {
+namespace {
+
+/// Hours of random play must not fill the memory.
+constexpr std::size_t kMaxLines = 100'000;
+
+}  // namespace
+
+GameProbe::GameProbe(AppOptions options) : app(std::move(options)) {
+    World& world = GetWorld();
+    world.Log().OnLine.Connect(nullptr, std::bind_front(&GameProbe::Record, this)).Keep();
+    const auto noteEvent = [this](std::string_view name, const AnalyticsValues&) { analyticsEvents.emplace(name); };
+    world.Get<Analytics>().OnSent.Connect(nullptr, noteEvent).Keep();
+    const auto noteSound = [this](const SoundVoice& voice) { soundGroups.emplace(voice.GroupName()); };
+    world.Get<Audio>().OnPlayed.Connect(nullptr, noteSound).Keep();
+}
+
+void GameProbe::Record(LogLevel level, std::string_view line) {
+    if (lines.size() == kMaxLines) {
+        lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
+        firstRememberedLine -= std::min(firstRememberedLine, kMaxLines / 2);
+    }
+    lines.emplace_back(line);
+    const auto allows = [line](const std::string& text) { return line.find(text) != std::string_view::npos; };
+    if (level == LogLevel::Error && !firstError && std::ranges::none_of(allowedErrors, allows)) firstError = line;
+}
+
+void GameProbe::Frame() {
+    app.Step(frameSeconds);
+    if (firstError) throw Failure(fmt::format("the game logged an error: {}", *firstError));
+    if (GetWorld().ExitStatus().value_or(EXIT_SUCCESS) != EXIT_SUCCESS) throw Failure("the game gave up");
+    OnFrame.Raise();
+}
+
+void GameProbe::Wait(double seconds) {
+    std::ignore = WaitFor([] { return false; }, seconds);
+}
+
+bool GameProbe::WaitFor(const std::function<bool()>& condition, double seconds) {
+    const double deadline = Now() + seconds;
+    while (!condition()) {
+        if (Now() >= deadline) return false;
+        Frame();
+    }
+    return true;
+}
+
+bool GameProbe::HasLogged(std::string_view text) const {
+    return std::ranges::any_of(std::span{lines}.subspan(firstRememberedLine),
+                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+bool GameProbe::HasSent(std::string_view analyticsEvent) const { return analyticsEvents.contains(analyticsEvent); }
+
+bool GameProbe::HasPlayed(std::string_view soundGroup) const { return soundGroups.contains(soundGroup); }
+
+void GameProbe::ForgetHistory() {
+    firstRememberedLine = lines.size();
+    analyticsEvents.clear();
+    soundGroups.clear();
+}
+
+std::span<const std::string> GameProbe::LastLines(std::size_t count) const {
+    return std::span{lines}.last(std::min(count, lines.size()));
+}
+
+Ref<SceneObject> GameProbe::FindObject(std::string_view name) {
+    Scene& scene = GetWorld().GetScene();
+    const Ref<SceneObject> named = scene.FindObject(name);
+    if (named && named->IsActive()) return named;
+    for (const Ref<IGrabbable>& item : scene.FindAll<IGrabbable>()) {
+        if (item->ItemIdentifier() == name) return item.As<Component>()->GetObject();
+    }
+    return named;
+}
+
+SceneObject& GameProbe::Object(std::string_view name) {
+    const Ref<SceneObject> object = FindObject(name);
+    if (!object) throw Failure(fmt::format("there is no object '{}'", name));
+    return *object;
+}
+
+Vec3 GameProbe::Feet() {
+    const Bounds body = Player().PlayerMovement()->CharacterController()->GetBounds();
+    return {body.Center().x, body.min.y, body.Center().z};
+}
+
+Transform& GameProbe::Eyes() { return *Player().PlayerCamera()->Transform(); }
+
+bool GameProbe::HasControl() {
+    IPlayer& player = Player();
+    return player.PlayerTransform()->GetObject().IsActive() && player.Alive() && player.CanMove() && player.CanLook() &&
+           GetWorld().GetClock().TimeScale() > 0;
+}
+
+std::string GameProbe::PlayingCutscene() {
+    for (const Ref<ICutscene>& cutscene : Service<ICutsceneManager>().Cutscenes()) {
+        if (cutscene && cutscene->IsPlaying()) return cutscene->CutSceneName();
+    }
+    return {};
+}
+
+std::string GameProbe::HeldItem() {
+    const Ref<IGrabbable> item = Player().ItemsGrabber()->CurrentItem();
+    return item ? std::string{item->ItemIdentifier()} : std::string{};
+}
+
+}  // namespace vorn::playtest

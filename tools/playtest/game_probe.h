@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/application.h"
+#include "game/player/interfaces/player.h"
+#include "script.h"
+
+namespace vorn::playtest {
+
+/// The running game, as a playtest sees it: it steps the frames, keeps what was logged, and finds things by name.
+class GameProbe {
+public:
+    explicit GameProbe(AppOptions options);
+
+    Application& App() { return app; }
+    World& GetWorld() { return app.GetWorld(); }
+    template <class Interface>
+    Interface& Service() {
+        return *GetWorld().GetContainer().Resolve<Interface>();
+    }
+
+    /// Runs one frame. Throws when the game logged an error that was not allowed, or gave up.
+    void Frame();
+    void Wait(double seconds);
+    /// Steps until the condition holds, and answers false when the time runs out first.
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, double seconds);
+    double Now() { return GetWorld().GetClock().Now(TimeBase::Wall); }
+    double FrameSeconds() const { return frameSeconds; }
+    void SetFrameSeconds(double seconds) { frameSeconds = seconds; }
+
+    void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    /// Whether a line since the last `ForgetHistory` contains the text.
+    bool HasLogged(std::string_view text) const;
+    bool HasSent(std::string_view analyticsEvent) const;
+    bool HasPlayed(std::string_view soundGroup) const;
+    void ForgetHistory();
+    std::span<const std::string> LastLines(std::size_t count) const;
+
+    /// By name or path; an item's key names the item. Of several, an active one.
+    Ref<SceneObject> FindObject(std::string_view name);
+    /// As `FindObject`, but throws when there is none.
+    SceneObject& Object(std::string_view name);
+
+    IPlayer& Player() { return Service<IPlayer>(); }
+    Vec3 Feet();
+    Transform& Eyes();
+    /// Whether the player is in the level, alive and free to move.
+    bool HasControl();
+    /// The name of the cutscene that plays, or "".
+    std::string PlayingCutscene();
+    /// The key of the item in the hand, or "".
+    std::string HeldItem();
+
+    /// Raised after every frame.
+    Event<> OnFrame;
+
+private:
+    void Record(LogLevel level, std::string_view line);
+
+    std::vector<std::string> lines;
+    std::size_t firstRememberedLine = 0;
+    std::set<std::string, std::less<>> analyticsEvents;
+    std::set<std::string, std::less<>> soundGroups;
+    std::vector<std::string> allowedErrors;
+    std::optional<std::string> firstError;
+    double frameSeconds = 1.0 / 60;
+    Application app;
+};
+
+}  // namespace vorn::playtest

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "pilot.h"
+
+namespace vorn::playtest {
+
+/// Plays a script (docs/playtests.md).
+class Interpreter {
+public:
+    /// With no folder for them, screenshots are skipped.
+    Interpreter(GameProbe& game, std::filesystem::path shotFolder) : game(game), shotFolder(std::move(shotFolder)) {}
+
+    /// Throws a `Failure` that names the line.
+    void Run(const Script& script);
+
+private:
+    using Command = void (Interpreter::*)(Words& words);
+
+    static Command FindCommand(std::string_view name);
+    void RunBlock(const Script& block);
+    void RunStatement(const Statement& statement);
+    bool RunBlockStatement(const Statement& statement, const std::string& name, Words& words);
+    void Call(const Statement& procedure, Words& arguments);
+    bool Holds(const Statement& statement);
+    std::vector<std::string> Expand(const std::vector<std::string>& words);
+    std::string Expand(std::string word);
+
+    void Set(Words& words);
+    void Print(Words& words);
+    void Wait(Words& words);
+    void Expect(Words& words);
+    void Forget(Words& words);
+    void Allow(Words& words);
+    void Rate(Words& words);
+    void Shot(Words& words);
+    void Press(Words& words);
+    void Hold(Words& words);
+    void Type(Words& words);
+    void Tap(Words& words);
+    void Slide(Words& words);
+    void Do(Words& words);
+    void Move(Words& words);
+    void Look(Words& words);
+    void Walk(Words& words);
+    void Select(Words& words);
+    void Use(Words& words);
+    void Take(Words& words);
+
+    GameProbe& game;
+    Controls controls{game};
+    Pilot pilot{game, controls};
+    std::filesystem::path shotFolder;
+    std::map<std::string, std::string> variables;
+    std::map<std::string, const Statement*> procedures;
+    /// The lines under way, outermost first.
+    std::vector<const Statement*> trail;
+};
+
+}  // namespace vorn::playtest

@@ -1,0 +1,73 @@
+#include <CLI/CLI.hpp>
+
+#include "interpreter.h"
+#include "random_player.h"
+
+namespace {
+
+using namespace vorn;
+using namespace vorn::playtest;
+
+constexpr std::size_t kLinesOfLogInReport = 15;
+
+struct Options {
+    AppOptions app{.windowless = true, .logsToConsole = false};
+    std::filesystem::path script;
+    std::filesystem::path shotFolder;
+    double randomSeconds = 0;
+    std::string size = "1280x720";
+};
+
+void DescribeOptions(CLI::App& parser, Options& options) {
+    CLI::App& subject = *parser.add_option_group("What to play")->require_option(1);
+    subject.add_option("script", options.script, "A script, as described in docs/playtests.md");
+    subject.add_option("--random", options.randomSeconds, "Plays at random for so many seconds of game time");
+    parser.add_option("--seed", options.app.seed, "The seed of all randomness");
+    parser.add_option("--content", options.app.contentFolder, "The content folder");
+    parser.add_option("--data", options.app.dataFolder, "The folder for preferences and the log; by default none");
+    parser.add_option("--shots", options.shotFolder, "The folder for screenshots; by default none are taken");
+    parser.add_option("--size", options.size, "WxH of the screen");
+    parser.add_flag("--verbose", options.app.logsToConsole, "Prints the game's log");
+}
+
+void Report(GameProbe& game, const Options& options, const std::exception& error) {
+    fmt::print(stderr, "The log ends:\n  {}\n", fmt::join(game.LastLines(kLinesOfLogInReport), "\n  "));
+    fmt::print(stderr, "FAILED after {:.1f} s with --seed {}: {}\n", game.Now(), options.app.seed, error.what());
+    if (!options.shotFolder.empty()) game.App().SaveScreenshot(options.shotFolder / "failure.png");
+}
+
+int Play(Options& options) {
+    const std::optional<WindowSize> size = WindowSize::Parse(options.size);
+    if (!size) throw Failure(fmt::format("--size: {}", WindowSize::kExpected));
+    options.app.size = *size;
+    const Script script = options.script.empty() ? Script{} : ReadScript(options.script);
+
+    GameProbe game{options.app};
+    try {
+        if (options.script.empty()) {
+            RandomPlayer{game, options.app.seed}.Play(options.randomSeconds);
+        } else {
+            Interpreter{game, options.shotFolder}.Run(script);
+        }
+    } catch (const std::exception& error) {
+        Report(game, options, error);
+        return EXIT_FAILURE;
+    }
+    fmt::print("Passed after {:.1f} s of play.\n", game.Now());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    CLI::App parser{"Plays Vorn without a window, through keys, mouse and touches.", "vorn-playtest"};
+    Options options;
+    DescribeOptions(parser, options);
+    CLI11_PARSE(parser, count, arguments);
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
