@@ -2,7 +2,15 @@
 
 #include "game/core/composition/installers.h"
 #include "game/core/composition/run_services.h"
-#include "game/core/items/item_data_asset.h"
+#include "game/core/design_aids.h"
+#include "game/core/items/item_pool.h"
+#include "game/core/items/item_spawn_data.h"
+#include "game/core/noise.h"
+#include "game/core/progress/progress_services.h"
+#include "game/core/scripts/scene_scripts.h"
+#include "game/core/settings/save_load_service.h"
+#include "game/core/views/canvas_root.h"
+#include "game/core/views/selectable_view.h"
 #include "game/core/views/view.h"
 
 namespace vorn {
@@ -10,8 +18,22 @@ namespace vorn {
 void RegisterCoreTypes(TypeRegistry& types) {
     RegisterInstallers(types);
     RegisterRunServices(types);
-    types.Add<View, GameView>();
-    types.Add<ItemDataAsset, SpawnLocationDataAsset>();
+    RegisterSaveLoadService(types);
+    RegisterNoiseTypes(types);
+    RegisterProgressServices(types);
+
+    RegisterCanvasTypes(types);
+    types.Add<View, GameView, SelectableView>();
+
+    RegisterItemPool(types);
+    types.Add<ItemDataAsset, SpawnLocationDataAsset, ItemSpawnDataAsset, ItemEditorInfo, ItemSpawnHolderInfo>();
+
+    RegisterSelfDestroyingScripts(types);
+    RegisterAnimationScripts(types);
+    RegisterPhysicsScripts(types);
+    RegisterButtonAndEventScripts(types);
+    RegisterReplaceables(types);
+    RegisterDesignAids(types);
 }
 
 }  // namespace vorn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vorn {
+
+class TypeRegistry;
+
+void RegisterSaveLoadService(TypeRegistry& types);
+
+}  // namespace vorn
