@@ -12,14 +12,15 @@ void CanvasGroup::Describe(Schema<CanvasGroup>& schema) {
 GroupEffect GroupEffect::Of(const SceneObject& object) {
     const Ref<CanvasGroup> group = object.Find<CanvasGroup>();
     if (!group || !group->IsComponentEnabled()) return {};
-    return {group->Opacity(), group->Interactable(), group->CatchesPointers()};
+    return {group->Opacity(), group->Interactable(), group->CatchesPointers(), group->InheritsOpacity()};
 }
 
 GroupEffect GroupEffect::At(const SceneObject& object) {
     GroupEffect total;
     for (const SceneObject* step = &object; step; step = step->Parent()) {
         const GroupEffect own = Of(*step);
-        total.opacity *= own.opacity;
+        if (total.inheritsOpacity) total.opacity *= own.opacity;
+        total.inheritsOpacity &= own.inheritsOpacity;
         total.interactable &= own.interactable;
         total.catchesPointers &= own.catchesPointers;
     }

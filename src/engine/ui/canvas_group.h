@@ -13,6 +13,9 @@ public:
     float Opacity() const { return opacity; }
     void SetOpacity(float value) { opacity = Clamp01(value); }
 
+    /// When false, its opacity is its own, whatever the groups above it have.
+    bool InheritsOpacity() const { return inheritsOpacity; }
+    void SetInheritsOpacity(bool value) { inheritsOpacity = value; }
     /// Whether buttons and other controls answer.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
@@ -23,6 +26,7 @@ public:
 
 private:
     float opacity = 1;
+    bool inheritsOpacity = true;
     bool interactable = true;
     bool catchesPointers = true;
 };
@@ -37,6 +41,7 @@ struct GroupEffect {
     float opacity = 1;
     bool interactable = true;
     bool catchesPointers = true;
+    bool inheritsOpacity = true;
 };
 
 }  // namespace vorn

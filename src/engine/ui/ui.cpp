@@ -51,7 +51,8 @@ struct CanvasPainting {
         }
         for (const SceneObject* child : object.Children()) {
             if (!BelongsToParentsCanvas(*child)) continue;
-            PaintTree(*child, tint.WithAlpha(tint.a * GroupEffect::Of(*child).opacity));
+            const GroupEffect group = GroupEffect::Of(*child);
+            PaintTree(*child, tint.WithAlpha(group.inheritsOpacity ? tint.a * group.opacity : group.opacity));
         }
         if (element->Clips()) target.quads.PopClip();
     }

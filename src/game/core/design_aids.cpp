@@ -123,7 +123,8 @@ void RampAsset::Describe(Schema<RampAsset>& schema) {
 }
 
 void RegisterDesignAids(TypeRegistry& types) {
-    types.Add<DrawCubeGizmo, ZoneTriggersEditor, MoveObjectsEditor, ShaderInMeshRenderersFinder, VantorelEditorHelper>();
+    types
+        .Add<DrawCubeGizmo, ZoneTriggersEditor, MoveObjectsEditor, ShaderInMeshRenderersFinder, VantorelEditorHelper>();
     types.Add<CustomEditorPreferences, RampAsset>();
 }
 

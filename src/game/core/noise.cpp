@@ -57,11 +57,15 @@ private:
 
     float AmountOf(NoiseIntensity intensity) const {
         switch (intensity) {
-            case NoiseIntensity::Weak: return noiseThreshold / 10;
-            case NoiseIntensity::Medium: return noiseThreshold / 2;
+            case NoiseIntensity::Weak:
+                return noiseThreshold / 10;
+            case NoiseIntensity::Medium:
+                return noiseThreshold / 2;
             case NoiseIntensity::Strong:
-            case NoiseIntensity::Alarm: return noiseThreshold;
-            default: return 0;
+            case NoiseIntensity::Alarm:
+                return noiseThreshold;
+            default:
+                return 0;
         }
     }
 

@@ -71,7 +71,8 @@ public:
         const auto entry = itemInstances.find(item.Name());
         if (entry == itemInstances.end()) return {};
         auto& instances = entry->second;
-        const auto found = includeActive ? instances.begin() : std::ranges::find(instances, false, &GamePlayItem::isActive);
+        const auto found =
+            includeActive ? instances.begin() : std::ranges::find(instances, false, &GamePlayItem::isActive);
         GamePlayItem& chosen = found != instances.end() ? *found : instances.emplace_back(InstantiateItem(item));
         chosen.SetActive(active);
         return chosen.itemInstance;

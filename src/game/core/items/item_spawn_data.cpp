@@ -143,7 +143,9 @@ ItemSpawnLocation::Copies ItemSpawnLocation::CopiesInScene() const {
     return copies;
 }
 
-void ItemSpawnDataAsset::Describe(Schema<ItemSpawnDataAsset>& schema) { schema.Field("items", &ItemSpawnDataAsset::items); }
+void ItemSpawnDataAsset::Describe(Schema<ItemSpawnDataAsset>& schema) {
+    schema.Field("items", &ItemSpawnDataAsset::items);
+}
 
 void ItemSpawnDataAsset::RemoveItem(const ItemSpawnLocation& item) {
     const auto found = std::ranges::find_if(items, [&](const auto& entry) { return &entry == &item; });

@@ -71,7 +71,9 @@ private:
 
 class ParticlesSystemOnEnable final : public Component {
 public:
-    static void Describe(Schema<ParticlesSystemOnEnable>& schema) { schema.Required("ps", &ParticlesSystemOnEnable::ps); }
+    static void Describe(Schema<ParticlesSystemOnEnable>& schema) {
+        schema.Required("ps", &ParticlesSystemOnEnable::ps);
+    }
 
 private:
     void OnEnabled() override { ps->Play(); }

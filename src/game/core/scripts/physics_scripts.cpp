@@ -34,7 +34,8 @@ private:
 
 struct ObjectTransformToMove {
     static void Describe(Schema<ObjectTransformToMove>& schema) {
-        schema.Required("objectToMove", &ObjectTransformToMove::objectToMove).Field("force", &ObjectTransformToMove::force);
+        schema.Required("objectToMove", &ObjectTransformToMove::objectToMove)
+            .Field("force", &ObjectTransformToMove::force);
     }
 
     Ref<RigidBody> objectToMove;

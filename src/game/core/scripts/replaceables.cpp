@@ -47,7 +47,8 @@ private:
 
 class ReplaceClosestReplaceableOnEnable final : public Component {
     void OnEnabled() override {
-        if (const auto manager = GetScene().Find<ReplaceablesManager>()) manager->ReplaceClosestReplaceable(GetTransform());
+        if (const auto manager = GetScene().Find<ReplaceablesManager>())
+            manager->ReplaceClosestReplaceable(GetTransform());
     }
 };
 

@@ -16,7 +16,9 @@ class DestroyOnStart final : public Component {
 
 class DestroyOnTime final : public Component {
 public:
-    static void Describe(Schema<DestroyOnTime>& schema) { schema.Field("timeToDestroy", &DestroyOnTime::timeToDestroy); }
+    static void Describe(Schema<DestroyOnTime>& schema) {
+        schema.Field("timeToDestroy", &DestroyOnTime::timeToDestroy);
+    }
 
 private:
     void OnStart() override { GetObject().DestroyAfter(timeToDestroy); }

@@ -11,7 +11,9 @@ class SaveService final : public ISaveService {
 public:
     explicit SaveService(Preferences& store) : store(store) {}
 
-    void SaveStringProperty(const std::string& name, const std::string& value) override { store.SetString(name, value); }
+    void SaveStringProperty(const std::string& name, const std::string& value) override {
+        store.SetString(name, value);
+    }
     void SaveIntProperty(const std::string& name, int value) override { store.SetInt(name, value); }
     void SaveBoolProperty(const std::string& name, bool value) override { store.SetInt(name, value ? 1 : 0); }
     void SaveFloatProperty(const std::string& name, float value) override { store.SetFloat(name, value); }

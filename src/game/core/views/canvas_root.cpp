@@ -37,7 +37,9 @@ public:
     Ref<IGameInputControllerManager> GameInputControllerManager() const override { return gameInputControllerManager; }
     Ref<IGameMessageView> GameMessageView() const override { return gameMessageView; }
     Ref<IGameNotificationView> GameNotificationView() const override { return gameNotificationView; }
-    Ref<IMultipleLinesGameMessageView> MultipleLinesMessageView() const override { return multipleLinesGameMessageView; }
+    Ref<IMultipleLinesGameMessageView> MultipleLinesMessageView() const override {
+        return multipleLinesGameMessageView;
+    }
     Ref<ICounterTextView> CounterTextView() const override { return counterTextView; }
     Ref<ISubtitleMessageView> SubtitleMessageView() const override { return subtitleMessageView; }
     Ref<ISubtitleMessageView> SecondarySubtitleMessageView() const override { return secondarySubtitleMessageView; }
