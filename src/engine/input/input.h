@@ -89,7 +89,7 @@ public:
     void EndTextEntry();
     bool WantsText() const;
 
-    static constexpr float kPixelsPerMouseUnit = 10.0f;
+    static constexpr float kPixelsPerMouseUnit = 30.0f;
 
 private:
     using KeySet = std::bitset<kKeyCount>;

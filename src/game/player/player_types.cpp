@@ -3,6 +3,7 @@
 #include "game/player/body/footsteps.h"
 #include "game/player/body/movement.h"
 #include "game/player/body/player_animator.h"
+#include "game/player/body/player_rag_doll.h"
 #include "game/player/camera/camera_followers.h"
 #include "game/player/camera/camera_parameters.h"
 #include "game/player/camera/player_camera.h"
@@ -25,7 +26,7 @@ namespace vorn {
 void RegisterPlayerTypes(TypeRegistry& types) {
     types.Add<Player, PlayerInputController, PlayerTrapMaker, ChaseAudioBehaviour>();
 
-    types.Add<PlayerAnimator>();
+    types.Add<PlayerAnimator, PlayerRagDoll>();
     RegisterPlayerMovement(types);
     RegisterPlayerFootsteps(types);
 

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(InputTest, APressShowsForOneFrameAndARepeatNotAtAll) {
     input.PressKey(Key::W);
-    input.MoveMouseBy({20, -10});
+    input.MoveMouseBy({60, -30});
     EXPECT_FALSE(input.IsHeld(Key::W));
     world.Frames();
     EXPECT_TRUE(input.WentDown(Key::W));

@@ -19,6 +19,7 @@ void View::Describe(Schema<View>& schema) {
         .Field("hideTimeSeconds", &View::hideTimeSeconds)
         .Field("highLightRect", &View::highLightRect)
         .Field("logEnabled", &View::logEnabled)
+        .Field("visible", &View::visible)
         .Inject(&View::pauseController, &View::settings);
 }
 

@@ -16,14 +16,12 @@ Task<> SetShown(IWindow& view, bool shown, const CancellationToken& token) {
     return shown ? view.Show(token) : view.Hide(token);
 }
 
-bool IsUp(const Ref<IWindow>& view) { return view && view->Visible(); }
-
 }  // namespace
 
 void GameInputControllerManager::Describe(Schema<GameInputControllerManager>& schema) {
     schema.Required("gameInputControllersObjects", &GameInputControllerManager::gameInputControllers)
         .Required("canvasView", &GameInputControllerManager::canvasView)
-        .Field("enterCodeView", &GameInputControllerManager::enterCodeView)
+        .Required("enterCodeView", &GameInputControllerManager::enterCodeView)
         .Required("catchedView", &GameInputControllerManager::catchedView)
         .Required("telescopeView", &GameInputControllerManager::telescopeView)
         .Required("cutsceneView", &GameInputControllerManager::cutsceneView)
@@ -181,7 +179,7 @@ void GameInputControllerManager::OnLateFrame() {
 
 bool GameInputControllerManager::WantsLockedCursor() const {
     const bool playing = controlsShown && canvasView->Visible() && Scheme().Visible() && !pauseController->IsPaused();
-    const bool pointing = IsUp(enterCodeView) || IsUp(catchedView) || IsUp(telescopeView) || IsUp(cutsceneView);
+    const bool pointing = enterCodeView->Visible() || catchedView->Visible() || telescopeView->Visible() || cutsceneView->Visible();
     return Scheme().LooksWithMouse() && playing && !pointing;
 }
 

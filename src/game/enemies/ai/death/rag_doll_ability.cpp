@@ -6,8 +6,10 @@ void RagDollAbility::Describe(Schema<RagDollAbility>& schema) {
     schema.Method("TestEnable", &RagDollAbility::TestEnable);
 }
 
-void RagDollAbility::Initialize() {
-    bones = GetObject().FindAllInChildren<IBone>();
+void RagDollAbility::Initialize() { CollectBones(Search::ActiveOnly); }
+
+void RagDollAbility::CollectBones(Search search) {
+    bones = GetObject().FindAllInChildren<IBone>(search);
     for (const Ref<IBone>& bone : bones) bone->Initialize();
 }
 

@@ -19,6 +19,9 @@ public:
     void EnableRagdoll(DieReason) override {}
     void TestEnable() { EnableRagdoll(); }
 
+protected:
+    void CollectBones(Search search);
+
 private:
     std::vector<Ref<IBone>> bones;
 };

@@ -1,0 +1,234 @@
+#include "engine/animation/animator.h"
+#include "engine/platform/local_ad_network.h"
+#include "game/core/interfaces/run.h"
+#include "game/interaction/interfaces/named_events.h"
+#include "game/player/player_fixture.h"
+#include "game/story/interfaces/puzzles.h"
+#include "game/ui/interfaces/game_screens.h"
+
+namespace vorn {
+namespace {
+
+class Controls : public PlayerTest {
+protected:
+    void BreakFree() {
+        world.Run(0.3);
+        for (int tap = 0; tap < 10; ++tap) Tap("EscapeButton", 0.05);
+    }
+
+    void GiveTraps(int amount) { player->PlayerTransform()->GetObject().Require<IPlayerTrapMaker>().OnStartGame(amount); }
+
+    int TrapsLaid() {
+        return static_cast<int>(std::ranges::count(world.GetScene().Roots(), "PlayerTrap", &SceneObject::Name));
+    }
+};
+
+TEST_F(Controls, ComeBackAfterACutsceneAndOnePressStaysOneAction) {
+    manager->HideInput({});
+    EndDay();
+    EXPECT_FALSE(input.CursorLocked());
+    BeginDay();
+    world.Finish(manager->ShowControlsView(true, {}));
+    EXPECT_TRUE(input.CursorLocked());
+    Press(Key::Tab);
+    EXPECT_EQ(HintsOpened(), 1);
+}
+
+TEST_F(Controls, AHideVoidsAShowingThatIsUnderWay) {
+    world.Finish(manager->HideControlsView({}));
+    manager->ShowControlsView(true, {});
+    world.Run(0.3);
+    world.Finish(manager->HideControlsView({}));
+    manager->GameInputController()->OpenDiaryInputView()->ForceAction();
+    EXPECT_EQ(HintsOpened(), 0);
+}
+
+TEST_F(Controls, HidingThemStopsAPlayerWhoseKeyIsHeld) {
+    for (const auto hide : {&IGameInputControllerManager::HideMovementControlsView, &IGameInputControllerManager::HideControlsView}) {
+        world.Finish(manager->ShowControlsView(true, {}));
+        input.PressKey(Key::W);
+        world.Run(0.2);
+        world.Finish((*manager.*hide)({}));
+        const Vec3 stopped = Position();
+        world.Run(0.5);
+        EXPECT_THAT(Position(), IsNear(stopped));
+    }
+}
+
+TEST_F(Controls, APauseFreesTheCursorAndSilencesTheKeys) {
+    int exits = 0;
+    const Connection counting = controller->OnBackToMainMenu.Connect(nullptr, [&] { ++exits; });
+    auto& menu = world.On<IPauseUIView>("Screen/PauseMenu");
+    Press(Key::Escape);
+    EXPECT_TRUE(menu.Visible());
+    EXPECT_TRUE(input.CursorVisible());
+    for (const Key key : {Key::Tab, Key::C, Key::Escape}) Press(key);
+
+    menu.OnContinueGameActionBegin.Raise();
+    world.Run(1);
+    EXPECT_TRUE(input.CursorLocked());
+    EXPECT_TRUE(player->IsStanding());
+    EXPECT_EQ(HintsOpened() + exits, 0);
+
+    Press(Key::Escape);
+    menu.BackToMenu({});
+    world.Run(1);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(Controls, TheMouseRestsWhileThereIsSomethingToPointAt) {
+    for (const Ref<IWindow>& overlay : std::vector<Ref<IWindow>>{manager->EnterCodeView(), manager->CutsceneView(),
+                                                                 manager->TelescopeView(), manager->CatchedInputView()}) {
+        overlay->Show(CancellationToken{});
+        world.Run(0.3);
+        EXPECT_TRUE(input.CursorVisible());
+        input.MoveMouseBy({300, 0});
+        world.Frames();
+        world.Finish(overlay->Hide(CancellationToken{}));
+        EXPECT_TRUE(input.CursorLocked());
+        EXPECT_THAT(Eye().Forward(), IsNear(kForward));
+    }
+}
+
+TEST_F(Controls, F1CarriesThePostureOverAndLeavesHiddenControlsHidden) {
+    Press(Key::C);
+    SwitchScheme();
+    EXPECT_FALSE(input.CursorLocked());
+    EXPECT_FALSE(Shows("WalkKeys"));
+    EXPECT_FALSE(Shows("CrouchButton"));
+    Tap("StandButton");
+    EXPECT_TRUE(player->IsStanding());
+
+    manager->HideControlsView({});
+    SwitchScheme();
+    EXPECT_FALSE(Shows("WalkKeys"));
+    world.Finish(manager->ShowControlsView(true, {}));
+    Press(Key::C);
+    EXPECT_FALSE(player->IsStanding());
+}
+
+TEST_F(Controls, OneFingerWalksWhileAnotherLooks) {
+    SwitchScheme();
+    const Vec2 stick = Probe("Joystick").rect.Center();
+    input.BeginTouch(0, stick);
+    input.MoveTouch(0, stick + Vec2{0, 50});
+    world.Run(1);
+    EXPECT_NEAR(Position().z, player->Speed() / 2, 0.1f);
+
+    input.MoveTouch(0, stick + Vec2{0, 300});
+    input.BeginTouch(1, {600, 400});
+    input.MoveTouch(1, {601, 400});
+    input.MoveTouch(1, {1140, 400});
+    world.Run(1);
+    EXPECT_NEAR(Position().x, player->Speed(), 0.1f);
+
+    input.EndTouch(0, stick);
+    world.Frames();
+    const Vec3 stopped = Position();
+    world.Run(0.5);
+    EXPECT_THAT(Position(), IsNear(stopped));
+    EXPECT_EQ(Probe("Joystick/Knob").rect.Center(), stick);
+}
+
+TEST_F(Controls, ASurvivedCatchGivesThemBack) {
+    manager->GameInputController()->PauseGameInputView()->Hide(CancellationToken{});
+    player->Catch(world.Object("Start").GetTransform(), {});
+    world.Run(1);
+    EXPECT_FALSE(Shows("WalkKeys"));
+    player->Free();
+    world.Run(1);
+    EXPECT_TRUE(Shows("PauseKey"));
+    Hold(Key::W, 0.5);
+    EXPECT_GT(Position().z, 1);
+}
+
+TEST_F(Controls, TenTapsEndAStunAndTwoStunsFreeHimOnce) {
+    int freed = 0;
+    const Connection counting = player->OnFreed.Connect(nullptr, [&] { ++freed; });
+    player->Stun();
+    world.Frames(3);
+    player->Stun();
+    BreakFree();
+    EXPECT_LT(Eye().Position().y, 0.8f);
+    EXPECT_FALSE(player->CanMove());
+    world.Run(2);
+    EXPECT_EQ(freed, 1);
+    Hold(Key::W, 0.5);
+    EXPECT_GT(Position().z, 1);
+    EXPECT_NEAR(Eye().Position().y, 1.55f, 0.03f);
+}
+
+TEST_F(Controls, AStunEndsWithItsDayAndDoesNotFreeACaughtPlayer) {
+    player->Stun();
+    world.Run(0.5);
+    EndDay();
+    EXPECT_FALSE(Shows("EscapeButton"));
+    BeginDay();
+    EXPECT_NEAR(Eye().Position().y, 1.55f, 0.03f);
+    EXPECT_FALSE(world.On<Animator>("Player").GetBool("fall"));
+
+    player->Stun();
+    world.Run(0.5);
+    player->Catch(world.Object("Start").GetTransform(), {});
+    world.Run(2);
+    EXPECT_FALSE(Shows("EscapeButton"));
+    EXPECT_FALSE(player->CanMove());
+}
+
+TEST_F(Controls, SkipWorksOnlyWhileItIsShown) {
+    int skips = 0;
+    const Ref<ICutsceneInputView> view = manager->CutsceneView();
+    const Connection counting = view->OnSkip.Connect(nullptr, [&] { ++skips; });
+    view->Show(CancellationToken{});
+    world.Finish(view->Hide(CancellationToken{}));
+    world.Finish(view->Show(CancellationToken{}));
+    Tap("SkipButton");
+    EXPECT_EQ(skips, 1);
+}
+
+TEST_F(Controls, TheTelescopeStandsInForWalkingAndItsLeverFollowsAnEvent) {
+    auto& events = world.Resolve<ICheckableEventsProvider>();
+    const Ref<ITelescopeInputView> view = manager->TelescopeView();
+    const Connection closing = view->OnLeave.Connect(nullptr, [&] { view->Hide(CancellationToken{}); });
+    Press(Key::C);
+    world.Finish(view->Show(CancellationToken{}));
+    EXPECT_FALSE(Shows("WalkKeys") || Shows("StandKey") || Shows("TrapKey"));
+
+    Tap("TelescopeLeverButton");
+    EXPECT_TRUE(events.IsAchieved("TelescopeLeverPulled"));
+    events.Achieve("TelescopeLeverSpent");
+    EXPECT_FALSE(Shows("TelescopeLeverButton"));
+
+    Tap("TelescopeLeaveButton");
+    EXPECT_TRUE(Shows("WalkKeys") && Shows("StandKey") && Shows("TrapKey"));
+    EXPECT_FALSE(Shows("CrouchKey") || Shows("TelescopeMask"));
+}
+
+TEST_F(Controls, TrapsRunOutAndOnlyAWatchedVideoBringsMore) {
+    GiveTraps(1);
+    Press(Key::T);
+    EXPECT_NEAR(world.Object("PlayerTrap").GetTransform().Position().y, 0.1f, 0.01f);
+    EXPECT_FALSE(Shows("TrapKey/Count"));
+
+    Press(Key::T);
+    Press(Key::Escape);
+    EXPECT_FALSE(world.Resolve<IPauseController>().IsPaused());
+    EXPECT_FALSE(Shows("TrapKey/Count"));
+
+    Press(Key::T, LocalAdNetwork::kVideoSeconds + 1);
+    EXPECT_EQ(Probe("TrapKey/Count").text, "3");
+    Press(Key::T);
+    EXPECT_EQ(TrapsLaid(), 2);
+}
+
+TEST_F(Controls, NoTrapIsLaidUnderALowCeiling) {
+    GiveTraps(1);
+    Press(Key::C);
+    world.Spawn("- {position: [0, 1.6, 0], components: [BoxCollider]}");
+    Press(Key::T);
+    EXPECT_EQ(TrapsLaid(), 0);
+    EXPECT_THAT(LastMessage(), testing::HasSubstr("no room"));
+}
+
+}  // namespace
+}  // namespace vorn
