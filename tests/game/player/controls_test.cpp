@@ -16,7 +16,9 @@ protected:
         for (int tap = 0; tap < 10; ++tap) Tap("EscapeButton", 0.05);
     }
 
-    void GiveTraps(int amount) { player->PlayerTransform()->GetObject().Require<IPlayerTrapMaker>().OnStartGame(amount); }
+    void GiveTraps(int amount) {
+        player->PlayerTransform()->GetObject().Require<IPlayerTrapMaker>().OnStartGame(amount);
+    }
 
     int TrapsLaid() {
         return static_cast<int>(std::ranges::count(world.GetScene().Roots(), "PlayerTrap", &SceneObject::Name));
@@ -44,7 +46,8 @@ TEST_F(Controls, AHideVoidsAShowingThatIsUnderWay) {
 }
 
 TEST_F(Controls, HidingThemStopsAPlayerWhoseKeyIsHeld) {
-    for (const auto hide : {&IGameInputControllerManager::HideMovementControlsView, &IGameInputControllerManager::HideControlsView}) {
+    for (const auto hide :
+         {&IGameInputControllerManager::HideMovementControlsView, &IGameInputControllerManager::HideControlsView}) {
         world.Finish(manager->ShowControlsView(true, {}));
         input.PressKey(Key::W);
         world.Run(0.2);
@@ -77,8 +80,9 @@ TEST_F(Controls, APauseFreesTheCursorAndSilencesTheKeys) {
 }
 
 TEST_F(Controls, TheMouseRestsWhileThereIsSomethingToPointAt) {
-    for (const Ref<IWindow>& overlay : std::vector<Ref<IWindow>>{manager->EnterCodeView(), manager->CutsceneView(),
-                                                                 manager->TelescopeView(), manager->CatchedInputView()}) {
+    for (const Ref<IWindow>& overlay :
+         std::vector<Ref<IWindow>>{manager->EnterCodeView(), manager->CutsceneView(), manager->TelescopeView(),
+                                   manager->CatchedInputView()}) {
         overlay->Show(CancellationToken{});
         world.Run(0.3);
         EXPECT_TRUE(input.CursorVisible());

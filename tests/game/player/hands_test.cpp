@@ -23,7 +23,9 @@ protected:
     IItemsGrabber& Hand() { return *player->ItemsGrabber(); }
     std::string LayerOf(std::string_view name) { return world.GetProject().LayerName(world.Object(name).GetLayer()); }
 
-    bool IsMarked(const std::string& name) { return world.On<IInteractableHUD>("HUDInteractableChild_" + name).Hud()->Visible(); }
+    bool IsMarked(const std::string& name) {
+        return world.On<IInteractableHUD>("HUDInteractableChild_" + name).Hud()->Visible();
+    }
 
     void Take(std::string_view name) {
         AimAt(name);

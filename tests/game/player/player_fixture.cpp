@@ -59,8 +59,12 @@ public:
         SetMessage(message);
         return {};
     }
-    Task<> ShowMessage(std::string message, float, CancellationToken token, Color color) override { return ShowMessage(message, token, color); }
-    Task<> ShowMessage(std::string message, float, float, CancellationToken token, Color color) override { return ShowMessage(message, token, color); }
+    Task<> ShowMessage(std::string message, float, CancellationToken token, Color color) override {
+        return ShowMessage(message, token, color);
+    }
+    Task<> ShowMessage(std::string message, float, float, CancellationToken token, Color color) override {
+        return ShowMessage(message, token, color);
+    }
 
     std::string last;
 };
@@ -76,7 +80,9 @@ public:
 }  // namespace
 
 struct PlayerTest::Surroundings final : ICanvasRoot, IHintsService, IItemsFacade {
-    Ref<IGameInputControllerManager> GameInputControllerManager() const override { return world->Resolve<IGameInputControllerManager>(); }
+    Ref<IGameInputControllerManager> GameInputControllerManager() const override {
+        return world->Resolve<IGameInputControllerManager>();
+    }
     Ref<IGameMessageView> GameMessageView() const override { return world->On<IGameMessageView>("Screen/Message"); }
     Ref<IPauseUIView> PauseWebView() const override { return world->On<IPauseUIView>("Screen/PauseMenu"); }
     Ref<RectTransform> CenterPoint() const override { return crosshair; }
@@ -104,7 +110,9 @@ struct PlayerTest::Surroundings final : ICanvasRoot, IHintsService, IItemsFacade
 
     void OnStartGame() override {}
     Ref<IItemData> GetItem(const std::string&) const override { return {}; }
-    Ref<SceneObject> GetGameplayItem(const std::string& itemName, bool, bool) override { return FindGameplayItem(itemName); }
+    Ref<SceneObject> GetGameplayItem(const std::string& itemName, bool, bool) override {
+        return FindGameplayItem(itemName);
+    }
     Ref<SceneObject> FindGameplayItem(const std::string& itemName) const override { return world->Object(itemName); }
 
     GameWorld* world = nullptr;

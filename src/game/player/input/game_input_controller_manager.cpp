@@ -179,7 +179,8 @@ void GameInputControllerManager::OnLateFrame() {
 
 bool GameInputControllerManager::WantsLockedCursor() const {
     const bool playing = controlsShown && canvasView->Visible() && Scheme().Visible() && !pauseController->IsPaused();
-    const bool pointing = enterCodeView->Visible() || catchedView->Visible() || telescopeView->Visible() || cutsceneView->Visible();
+    const bool pointing =
+        enterCodeView->Visible() || catchedView->Visible() || telescopeView->Visible() || cutsceneView->Visible();
     return Scheme().LooksWithMouse() && playing && !pointing;
 }
 

@@ -9,7 +9,9 @@ namespace vorn {
 /// The name of the selected object. Each control scheme has its own.
 class ItemInfoView final : public View, public virtual IItemInfoView {
 public:
-    static void Describe(Schema<ItemInfoView>& schema) { schema.Base<View>().Required("itemName", &ItemInfoView::itemName); }
+    static void Describe(Schema<ItemInfoView>& schema) {
+        schema.Base<View>().Required("itemName", &ItemInfoView::itemName);
+    }
 
     const std::string& ItemName() const override { return itemName->Text(); }
     void SetItemName(const std::string& value) override { itemName->SetText(value); }
