@@ -225,6 +225,22 @@ TEST_F(Controls, TrapsRunOutAndOnlyAWatchedVideoBringsMore) {
     EXPECT_EQ(TrapsLaid(), 2);
 }
 
+TEST_F(Controls, ALaidTrapSpringsUnderAnEnemyButNotUnderThePlayer) {
+    GiveTraps(1);
+    Press(Key::T);
+    EXPECT_FALSE(world.Object("PlayerTrap/Sprung").IsActive());
+    world.Spawn("- {layer: Enemies, position: [0, 0.4, 0.3], components: [SphereCollider, RigidBody: {kinematic: true}, TrappableTrap]}");
+    world.Frames(2);
+    EXPECT_TRUE(world.Object("PlayerTrap/Sprung").IsActive());
+    EXPECT_EQ(Played("TrapSnap"), 1);
+}
+
+TEST_F(Controls, AViewCanBeShownFromTheStart) {
+    const SceneObject& view = world.Spawn("- components: [CanvasGroup, View: {visible: true}]");
+    world.Frames();
+    EXPECT_TRUE(view.IsActive());
+}
+
 TEST_F(Controls, NoTrapIsLaidUnderALowCeiling) {
     GiveTraps(1);
     Press(Key::C);

@@ -2,6 +2,7 @@
 #include "game/core/interfaces/run.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "game/interaction/interfaces/items.h"
+#include "game/interaction/interfaces/weapons.h"
 #include "game/player/interfaces/preview.h"
 #include "game/player/player_fixture.h"
 
@@ -100,6 +101,68 @@ TEST_F(Hands, CraftByARecipeInEitherOrderAndConsumeNothingWithoutOne) {
 
     EXPECT_EQ(player->ItemsCrafter()->OnCraft(Item("CrankGrip"), Item("CrankArm")), Item("test_crank"));
     EXPECT_FALSE(Hand().CarryingItem() || world.Object("CrankArm").IsActive() || world.Object("CrankGrip").IsActive());
+}
+
+TEST_F(Hands, AnItemThatCannotBeDroppedIsNotSwapped) {
+    world.Spawn("- {name: Cursed, template: test/item, with: {item: test_arm}, position: [0, 1.2, 1], components: [Grabbable: {canDrop: false}]}");
+    Take("Cursed");
+    Take("CrankArm");
+    EXPECT_EQ(Hand().CurrentItem(), Item("Cursed"));
+    EXPECT_FALSE(Shows("DropKey") || Shows("UseKey"));
+}
+
+TEST_F(Hands, WithoutArmsAnItemGlidesInAndFallsAtOnce) {
+    auto& hand = world.Spawn(R"(
+- components:
+    - ItemsGrabberEasyAnimator: {playerHandTransform: .}
+    - WeaponsRecharger
+    - ItemsGrabber: {dropItemOriginTransform: ., itemsGrabberAnimator: ., weaponRecharger: .}
+)").Require<IItemsGrabber>();
+    const Task<> grab = hand.GrabItem(Item("CrankArm"), {});
+    EXPECT_FALSE(hand.CarryingItem());
+    world.Finish(grab);
+    EXPECT_TRUE(hand.CarryingItem());
+    EXPECT_TRUE(hand.DropItem(CancellationToken{}).IsDone());
+    ExpectLoose("CrankArm");
+}
+
+class Magazine final : public Component, public IShootable {
+public:
+    int Bullets() const override { return bullets; }
+    void SetBullets(int value) override { bullets = value; }
+    void Shoot() override { --bullets; }
+    void Recharge(const TemplateRef&, int amount) override { bullets = amount; }
+    void Empty() override { bullets = 0; }
+
+private:
+    int bullets = 0;
+};
+
+TEST_F(Hands, ARefillGoesToTheLastWeaponHeld) {
+    player->WeaponsRecharger()->RechargeCurrentWeapon({}, 1);
+    EXPECT_EQ(world.TakeErrors("no tiene arma"), 1);
+
+    const auto& weapon = world.Object("CrankArm").Add<Magazine>();
+    Take("CrankArm");
+    Take("CrankGrip");
+    player->WeaponsRecharger()->RechargeCurrentWeapon({}, 4);
+    EXPECT_EQ(weapon.Bullets(), 4);
+}
+
+TEST_F(Hands, ADoorShowsTheMarkerOnThePlayersSideOnly) {
+    const SceneObject& door = world.Spawn(R"(
+- position: [0, 1.5, 2.5]
+  components:
+    - BoxCollider: {size: [1, 2, 0.1]}
+    - AddMultipleInteractableHUD:
+        needsInteractable: false
+        multipleHudParents: [{Offset: [0, 0, -0.2]}, {Offset: [0, 0, 0.2]}]
+)");
+    world.Run(0.5);
+    const auto markers = door.FindAllInChildren<IInteractableHUD>();
+    ASSERT_EQ(markers.size(), 2);
+    EXPECT_TRUE(markers[0]->Hud()->Visible());
+    EXPECT_FALSE(markers[1]->Hud()->Visible());
 }
 
 TEST_F(Hands, TheEndOfARunLeavesNeitherItemNorMarkers) {
