@@ -229,7 +229,9 @@ TEST_F(Controls, ALaidTrapSpringsUnderAnEnemyButNotUnderThePlayer) {
     GiveTraps(1);
     Press(Key::T);
     EXPECT_FALSE(world.Object("PlayerTrap/Sprung").IsActive());
-    world.Spawn("- {layer: Enemies, position: [0, 0.4, 0.3], components: [SphereCollider, RigidBody: {kinematic: true}, TrappableTrap]}");
+    world.Spawn(
+        "- {layer: Enemies, position: [0, 0.4, 0.3], components: [SphereCollider, RigidBody: {kinematic: true}, "
+        "TrappableTrap]}");
     world.Frames(2);
     EXPECT_TRUE(world.Object("PlayerTrap/Sprung").IsActive());
     EXPECT_EQ(Played("TrapSnap"), 1);

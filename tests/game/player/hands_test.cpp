@@ -104,7 +104,9 @@ TEST_F(Hands, CraftByARecipeInEitherOrderAndConsumeNothingWithoutOne) {
 }
 
 TEST_F(Hands, AnItemThatCannotBeDroppedIsNotSwapped) {
-    world.Spawn("- {name: Cursed, template: test/item, with: {item: test_arm}, position: [0, 1.2, 1], components: [Grabbable: {canDrop: false}]}");
+    world.Spawn(
+        "- {name: Cursed, template: test/item, with: {item: test_arm}, position: [0, 1.2, 1], components: [Grabbable: "
+        "{canDrop: false}]}");
     Take("Cursed");
     Take("CrankArm");
     EXPECT_EQ(Hand().CurrentItem(), Item("Cursed"));
@@ -112,12 +114,14 @@ TEST_F(Hands, AnItemThatCannotBeDroppedIsNotSwapped) {
 }
 
 TEST_F(Hands, WithoutArmsAnItemGlidesInAndFallsAtOnce) {
-    auto& hand = world.Spawn(R"(
+    auto& hand = world
+                     .Spawn(R"(
 - components:
     - ItemsGrabberEasyAnimator: {playerHandTransform: .}
     - WeaponsRecharger
     - ItemsGrabber: {dropItemOriginTransform: ., itemsGrabberAnimator: ., weaponRecharger: .}
-)").Require<IItemsGrabber>();
+)")
+                     .Require<IItemsGrabber>();
     const Task<> grab = hand.GrabItem(Item("CrankArm"), {});
     EXPECT_FALSE(hand.CarryingItem());
     world.Finish(grab);
