@@ -1,12 +1,29 @@
 #include "game/reactions/reaction_types.h"
 
-#include "game/reactions/buttons/show_rewarded_video_button_on_select.h"
-#include "game/reactions/codes/show_device_keyboard_on_interact.h"
+#include "game/reactions/reaction_families.h"
 
 namespace vorn {
 
 void RegisterReactionTypes(TypeRegistry& types) {
-    types.Add<ShowRewardedVideoButtonOnSelect, ShowDeviceKeyboardOnInteract>();
+    RegisterActionButtons(types);
+    RegisterAnimationReactions(types);
+    RegisterAppearingItems(types);
+    RegisterCodeReactions(types);
+    RegisterDoorReactions(types);
+    RegisterEventListeners(types);
+    RegisterEventRaisers(types);
+    RegisterHandReactions(types);
+    RegisterHintButtons(types);
+    RegisterLookReactions(types);
+    RegisterMessageReactions(types);
+    RegisterMotionReactions(types);
+    RegisterSceneSwitches(types);
+    RegisterScriptedSequences(types);
+    RegisterShowConditions(types);
+    RegisterSoundReactions(types);
+    RegisterTriggerVolumes(types);
+    RegisterVesselReactions(types);
+    RegisterZoneChain(types);
 }
 
 }  // namespace vorn

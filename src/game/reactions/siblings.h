@@ -10,4 +10,11 @@ void RequireSibling(const Component& component, Reader& reader, const Node& fiel
     if (!component.Find<T>()) reader.Fault(fields, fmt::format("needs a {} on the same object", TypeName<T>()));
 }
 
+/// A field that content has left empty falls back, for good, to the `T` on the component's own object, if any.
+template <class T>
+const Ref<T>& OrOwn(const Component& component, Ref<T>& field) {
+    if (!field) field = component.Find<T>();
+    return field;
+}
+
 }  // namespace vorn
