@@ -15,6 +15,7 @@ void RegisterCodeWheels(TypeRegistry& types);
 void RegisterCodeDisplays(TypeRegistry& types);
 void RegisterOrderedPresses(TypeRegistry& types);
 void RegisterFirstPuzzles(TypeRegistry& types);
+void RegisterSerialSets(TypeRegistry& types);
 void RegisterLockers(TypeRegistry& types);
 void RegisterTrackCartControls(TypeRegistry& types);
 

@@ -19,6 +19,7 @@ void RegisterStoryTypes(TypeRegistry& types) {
     RegisterCodeDisplays(types);
     RegisterOrderedPresses(types);
     RegisterFirstPuzzles(types);
+    RegisterSerialSets(types);
     RegisterLockers(types);
     RegisterTrackCartControls(types);
 }
