@@ -6,10 +6,14 @@ namespace vorn {
 
 void ControlsTutorial::Describe(Schema<ControlsTutorial>& schema) { schema.Inject(&ControlsTutorial::player); }
 
-void ControlsTutorial::OnStart() { player->OnKilledByEnemy.Add(this, &ControlsTutorial::EndTutorial); }
+void ControlsTutorial::BeginWait() {
+    tcs.emplace();
+    // Not earlier: the sequence must hear of a kill first, or it would go on to the next step.
+    killHandler = player->OnKilledByEnemy.Connect(this, &ControlsTutorial::EndTutorial);
+}
 
 void ControlsTutorial::EndTutorial() {
-    player->OnKilledByEnemy.Remove(this, &ControlsTutorial::EndTutorial);
+    killHandler.Disconnect();
     Settle(false);
 }
 

@@ -18,18 +18,18 @@ public:
 
 protected:
     /// From here on the step can be quit, even while it still sets things up for `WaitFor`.
-    void BeginWait() { tcs.emplace(); }
+    void BeginWait();
     /// True when the action comes, false when the step is quit first.
     Task<bool> WaitFor(Event<>& action);
 
 private:
-    void OnStart() final;
     Task<bool> AwaitOutcome(Connection actionHandler);
     void OnAction() { Settle(true); }
     void Settle(bool outcome);
 
     Ref<IPlayer> player;
     std::optional<Promise<bool>> tcs;
+    Connection killHandler;
 };
 
 }  // namespace vorn
