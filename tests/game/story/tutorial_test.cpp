@@ -50,8 +50,9 @@ protected:
 
     void LearnTheControls() {
         Look();
-        for (const Key key : {Key::W, Key::C, Key::C}) {
+        for (const auto& [prompt, key] : {std::pair{"Take a few steps", Key::W}, {"Crouch", Key::C}, {"stand up", Key::C}}) {
             world.Run(0.5);
+            EXPECT_THAT(world.hud.message.messages.back(), testing::HasSubstr(prompt));
             world.Press(key);
         }
     }
@@ -97,6 +98,7 @@ TEST_F(Tutorials, TeachesEachControlThenEachObjectAndWaitsForTheEndEvent) {
     world.Run(0.5);
     EXPECT_TRUE(world.Player().IsStanding());
     world.Press(Key::C);
+    world.Run(0.5);
     EXPECT_FALSE(world.Player().IsStanding()) << "the controls that were taught stay";
 }
 
@@ -132,6 +134,19 @@ TEST_F(Tutorials, AQuitOrADeathEndsItAtAnyMomentAndItCanBeRunAgain) {
         }
     }
     EXPECT_THAT(world.hud.message.messages, Not(Contains(kClosingMessage)));
+}
+
+TEST_F(Tutorials, AStepCanBeFinishedWithAnotherControlScheme) {
+    Begin();
+    world.Run(1);
+    world.Press(Key::F1);
+    world.Run(1);
+    Input& input = world.Get<Input>();
+    input.BeginTouch(1, {800, 400});
+    world.Frames(2);
+    input.MoveTouch(1, {860, 400});
+    world.Frames(2);
+    EXPECT_FALSE(world.hud.lookOverlay.Visible());
 }
 
 TEST_F(Tutorials, TheLookOverlayGoesWithTheLevel) {

@@ -18,12 +18,18 @@ void ControlsTutorial::EndTutorial() {
 }
 
 Task<bool> ControlsTutorial::WaitFor(Event<>& action) {
-    return AwaitOutcome(action.Connect(this, &ControlsTutorial::OnAction));
+    return AwaitOutcome(action.Connect(this, &ControlsTutorial::OnAction), {});
 }
 
-Task<bool> ControlsTutorial::AwaitOutcome(Connection actionHandler) {
+Task<bool> ControlsTutorial::WaitFor(Event<>& action, Event<>& relayed) {
+    return AwaitOutcome(action.Connect(this, &ControlsTutorial::OnAction),
+                        relayed.Connect(this, &ControlsTutorial::OnAction));
+}
+
+Task<bool> ControlsTutorial::AwaitOutcome(Connection actionHandler, Connection relayHandler) {
     const bool acted = co_await *tcs;
     actionHandler.Disconnect();
+    relayHandler.Disconnect();
     co_return acted;
 }
 

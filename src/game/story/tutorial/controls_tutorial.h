@@ -21,9 +21,11 @@ protected:
     void BeginWait();
     /// True when the action comes, false when the step is quit first.
     Task<bool> WaitFor(Event<>& action);
+    /// `relayed` is the input manager's event for that control, which reaches a scheme chosen during the wait.
+    Task<bool> WaitFor(Event<>& action, Event<>& relayed);
 
 private:
-    Task<bool> AwaitOutcome(Connection actionHandler);
+    Task<bool> AwaitOutcome(Connection actionHandler, Connection relayHandler);
     void OnAction() { Settle(true); }
     void Settle(bool outcome);
 

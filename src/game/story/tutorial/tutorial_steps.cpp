@@ -19,13 +19,19 @@ protected:
     Ref<IGameInputController> Scheme() const { return Controls()->GameInputController(); }
 
     /// The pressed button's highlight ends when it is hidden, as the opposite one takes its place.
-    Task<bool> TeachPosture(Ref<IGameInputView> button, Ref<IGameInputView> opposite, CancellationToken token) {
+    Task<bool> TeachPosture(bool standing, CancellationToken token) {
         BeginWait();
+        const Ref<IGameInputView> button = PostureButton(standing);
         co_await button->Show(token);
         button->SetHighLight(true);
-        const bool pressed = co_await WaitFor(button->OnActionBegin);
-        opposite->SetHighLight(false);
+        Event<>& relayed = standing ? Controls()->OnStandUpActionBegin : Controls()->OnBendDownActionBegin;
+        const bool pressed = co_await WaitFor(button->OnActionBegin, relayed);
+        PostureButton(!standing)->SetHighLight(false);
         co_return pressed;
+    }
+
+    Ref<IGameInputView> PostureButton(bool standing) const {
+        return standing ? Scheme()->StandUpInputView() : Scheme()->BendDownInputView();
     }
 
     Ref<ICanvasRoot> canvasRoot;
@@ -34,14 +40,14 @@ protected:
 class BendDownControlTutorial final : public HudTutorial {
 public:
     Task<bool> PlayGameSequence(CancellationToken token) override {
-        return TeachPosture(Scheme()->BendDownInputView(), Scheme()->StandUpInputView(), token);
+        return TeachPosture(false, token);
     }
 };
 
 class StandUpControlTutorial final : public HudTutorial {
 public:
     Task<bool> PlayGameSequence(CancellationToken token) override {
-        return TeachPosture(Scheme()->StandUpInputView(), Scheme()->BendDownInputView(), token);
+        return TeachPosture(true, token);
     }
 };
 
@@ -52,7 +58,7 @@ public:
         co_await Controls()->ShowMovePlayerInput(token);
         const Ref<IGameMovementInputView> movement = Scheme()->MovementInput();
         movement->SetHighLight(true);
-        const bool moved = co_await WaitFor(movement->OnActionBegin);
+        const bool moved = co_await WaitFor(movement->OnActionBegin, Controls()->OnMovementActionBegin);
         movement->SetHighLight(false);
         co_return moved;
     }
@@ -69,7 +75,7 @@ public:
         }};
         co_await overlay->Show(token);
         co_await Controls()->ShowMoveCameraInput(token);
-        const bool looked = co_await WaitFor(Scheme()->LookInput()->OnActionBegin);
+        const bool looked = co_await WaitFor(Scheme()->LookInput()->OnActionBegin, Controls()->OnLookActionBegin);
         hideOverlay.Dismiss();
         co_await overlay->Hide(token);
         co_return looked;
