@@ -124,7 +124,9 @@ TEST(SerialSets, AreUsedUpOneByOneAndRestoredByAVideo) {
     - InteractableSerialSetManager: {objectToUnactiveWhenAll: Straw, interactables: [Egg1, Egg2], rewardedVideoEvent: .,
                                      achieveEventOnRunOutOfInteractables: Empty}
 )");
-    const auto eggs = [&] { return world.On<IInteractable>("Egg1").Enabled() + world.On<IInteractable>("Egg2").Enabled(); };
+    const auto eggs = [&] {
+        return world.On<IInteractable>("Egg1").Enabled() + world.On<IInteractable>("Egg2").Enabled();
+    };
     for (const int left : {1, 0, 0}) {
         world.Use("Nest");
         EXPECT_EQ(eggs(), left);
@@ -195,7 +197,9 @@ TEST(CardLockers, OnlyTheOneWithThePrizeOpensAndOnlyWithPowerAndCard) {
 
 TEST(CardLockers, AnEmptyListIsLogged) {
     StoryWorld world;
-    world.Place("- components: [GetRandomInteractableFromList: {interactables: []}, CardReaderLockerSelector: {lockersList: .}]");
+    world.Place(
+        "- components: [GetRandomInteractableFromList: {interactables: []}, CardReaderLockerSelector: {lockersList: "
+        ".}]");
     EXPECT_EQ(world.TakeErrors("nothing to choose from"), 1);
 }
 

@@ -72,7 +72,8 @@ void StoryWorld::StartDay() {
 
 void StoryWorld::UseByHand(std::string_view object) {
     const Vec3 target = Object(object).GetTransform().Position();
-    Player().PlayerMovement()->SetCharacterControllerPositionAndRotation({target.x, 0.9f, target.z + 1.5f}, {0, 180, 0});
+    Player().PlayerMovement()->SetCharacterControllerPositionAndRotation({target.x, 0.9f, target.z + 1.5f},
+                                                                         {0, 180, 0});
     Run(0.5);
     Player().PlayerCamera()->Transform()->LookAt(target);
     Player().PlayerCamera()->Free();

@@ -50,7 +50,8 @@ protected:
 
     void LearnTheControls() {
         Look();
-        for (const auto& [prompt, key] : {std::pair{"Take a few steps", Key::W}, {"Crouch", Key::C}, {"stand up", Key::C}}) {
+        for (const auto& [prompt, key] :
+             {std::pair{"Take a few steps", Key::W}, {"Crouch", Key::C}, {"stand up", Key::C}}) {
             world.Run(0.5);
             EXPECT_THAT(world.hud.message.messages.back(), testing::HasSubstr(prompt));
             world.Press(key);

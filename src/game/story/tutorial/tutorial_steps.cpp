@@ -39,16 +39,12 @@ protected:
 
 class BendDownControlTutorial final : public HudTutorial {
 public:
-    Task<bool> PlayGameSequence(CancellationToken token) override {
-        return TeachPosture(false, token);
-    }
+    Task<bool> PlayGameSequence(CancellationToken token) override { return TeachPosture(false, token); }
 };
 
 class StandUpControlTutorial final : public HudTutorial {
 public:
-    Task<bool> PlayGameSequence(CancellationToken token) override {
-        return TeachPosture(true, token);
-    }
+    Task<bool> PlayGameSequence(CancellationToken token) override { return TeachPosture(true, token); }
 };
 
 class PlayerMovementControlTutorial final : public HudTutorial {
