@@ -48,6 +48,7 @@ const char* const kLevel = R"(
   children:
     - {name: Markers, components: [Image: {color: "#00000000", catchesPointers: false}]}
     - {name: Crosshair, components: [RectTransform: {anchor: Center, size: 4}]}
+    - {name: Ring, components: [Image: {anchor: Center, size: 40, fillAmount: 0, catchesPointers: false}]}
     - {name: Message, components: [CanvasGroup, MessageNote]}
     - {name: PauseMenu, components: [CanvasGroup, PauseSheet]}
 )";
@@ -99,7 +100,7 @@ struct PlayerTest::Surroundings final : ICanvasRoot, IHintsService, IItemsFacade
     Ref<IGameOverUIView> GameOverView() const override { return {}; }
     Ref<ICompleteGameUIView> CompleteGameUIView() const override { return {}; }
     Ref<IRadarView> RadarView() const override { return {}; }
-    Ref<Image> HoldingInteractionImage() const override { return {}; }
+    Ref<Image> HoldingInteractionImage() const override { return world->On<Image>("Screen/Ring"); }
     void HideCenterPoint() override {}
     void ShowCenterPoint() override {}
 

@@ -80,6 +80,7 @@ private:
 
     Task<> CountDownAndBlast() {
         BeginSequence();
+        explosionEffect->SetActive(false);
         // Carrying the bomb may have changed both.
         idleOnTriggerEnter->SetTrigger(true);
         idleOnTriggerEnter->GetObject().SetLayer(triggerLayer);
