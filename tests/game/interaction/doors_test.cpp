@@ -48,7 +48,8 @@ TEST_F(Doors, TheNewestMotionOrSnapDecidesPoseAndState) {
 
 TEST_F(Doors, AFailingListenerLeavesItUsable) {
     world.Spawn("- {template: kit/door, position: [0, 0, 5]}");
-    Connection fault = world.On<IInteractable>("Leaf").OnInteract.Connect(nullptr, [] { throw std::runtime_error("x"); });
+    Connection fault =
+        world.On<IInteractable>("Leaf").OnInteract.Connect(nullptr, [] { throw std::runtime_error("x"); });
     EXPECT_THROW(world.Finish(Use("Leaf")), std::runtime_error);
     fault.Disconnect();
     world.Finish(Use("Leaf"));

@@ -30,7 +30,8 @@ class Weapons : public PropsTest {
 protected:
     Weapons() {
         world.Types().Add<Dummy>();
-        world.Spawn("- {name: Target, layer: Enemies, position: [0, 1.5, 6], components: [BoxCollider: {size: 3}, Dummy]}");
+        world.Spawn(
+            "- {name: Target, layer: Enemies, position: [0, 1.5, 6], components: [BoxCollider: {size: 3}, Dummy]}");
     }
 
     TemplateRef Ammunition(std::string_view name) { return world.Assets().Find<ObjectTemplate>(name); }
