@@ -3,6 +3,9 @@
 #include "game/core/composition/installers.h"
 #include "game/core/composition/run_services.h"
 #include "game/core/design_aids.h"
+#include "game/core/easter_eggs_manager.h"
+#include "game/core/run/horror_game.h"
+#include "game/core/run/video_splash_screen.h"
 #include "game/core/items/item_pool.h"
 #include "game/core/items/item_spawn_data.h"
 #include "game/core/noise.h"
@@ -21,6 +24,8 @@ void RegisterCoreTypes(TypeRegistry& types) {
     RegisterSaveLoadService(types);
     RegisterNoiseTypes(types);
     RegisterProgressServices(types);
+
+    types.Add<HorrorGame, VideoSplashScreen, EasterEggsManager>();
 
     RegisterCanvasTypes(types);
     types.Add<View, GameView, SelectableView>();

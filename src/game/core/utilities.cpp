@@ -15,6 +15,14 @@ void ChangeLayersOutside(SceneObject& object, Layer layer, Layer spared) {
 
 }  // namespace
 
+std::string FillPlaceholder(std::string text, std::string_view value) {
+    constexpr std::string_view kGap = "{0}";
+    for (auto at = text.find(kGap); at != std::string::npos; at = text.find(kGap, at + value.size())) {
+        text.replace(at, kGap.size(), value);
+    }
+    return text;
+}
+
 void LayerUtils::ChangeLayers(SceneObject& object, std::string_view layerName) {
     Project& project = object.GetWorld().GetProject();
     ChangeLayersOutside(object, project.LayerNamed(layerName), project.LayerNamed("HUD"));

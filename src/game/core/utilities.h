@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -9,6 +10,9 @@
 namespace vorn {
 
 class SceneObject;
+
+/// The text with `value` in the place of every "{0}". Any other brace is left as it is.
+std::string FillPlaceholder(std::string text, std::string_view value);
 
 namespace LayerUtils {
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/core/utilities.h"
 #include "game/core/interfaces/canvas_root.h"
 #include "game/core/items/item_data_asset.h"
 #include "game/hints/interfaces/hint_save.h"
@@ -15,15 +16,6 @@
 namespace vorn {
 
 namespace {
-
-/// The text with `value` in the place of every "{0}".
-std::string Filled(std::string text, std::string_view value) {
-    constexpr std::string_view kGap = "{0}";
-    for (std::size_t at = text.find(kGap); at != std::string::npos; at = text.find(kGap, at + value.size())) {
-        text.replace(at, kGap.size(), value);
-    }
-    return text;
-}
 
 /// A reaction that puts a text on the HUD.
 template <class Reaction>
@@ -111,7 +103,7 @@ public:
 
     Task<> DoOnInteract(CancellationToken token) override {
         if (checkableEventsProvider->IsAchieved(checkEventToShowOrNot)) return {};
-        return MessageLine().ShowMessage(Filled(Localized(text), Localized(replaceText)), token);
+        return MessageLine().ShowMessage(FillPlaceholder(Localized(text), Localized(replaceText)), token);
     }
 
 private:
@@ -138,7 +130,7 @@ public:
         });
         const auto& key = count < std::ssize(checkableEventsToCount) ? notCompletedCountText : completedCountText;
         if (key.empty()) return {};
-        return MessageLine().ShowMessage(Filled(Localized(key), std::to_string(count)), token);
+        return MessageLine().ShowMessage(FillPlaceholder(Localized(key), std::to_string(count)), token);
     }
 
 private:
@@ -180,7 +172,7 @@ private:
 
     std::vector<std::string> GetFinalTexts(std::string_view code) const {
         std::vector<std::string> lines;
-        for (const std::string& text : texts) lines.push_back(Filled(Localized(text), code.substr(lines.size(), 1)));
+        for (const std::string& text : texts) lines.push_back(FillPlaceholder(Localized(text), code.substr(lines.size(), 1)));
         return lines;
     }
 
