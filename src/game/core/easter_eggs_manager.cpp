@@ -18,7 +18,8 @@ struct LogoSlot {
     int y;
 };
 
-constexpr std::array<LogoSlot, 5> kLogoSlots{{{174, 293, 167}, {70, 57, 220}, {94, 115, 20}, {88, 12, 26}, {100, 252, 6}}};
+constexpr std::array<LogoSlot, 5> kLogoSlots{
+    {{174, 293, 167}, {70, 57, 220}, {94, 115, 20}, {88, 12, 26}, {100, 252, 6}}};
 
 /// Scales the logo to the slot and multiplies it in, like ink. What falls outside the texture is left out.
 void WriteChannelLogoInTexture(Texture& scenery, const Texture& logo, const LogoSlot& slot) {
@@ -79,7 +80,9 @@ void EasterEggsManager::PrintChannelLogo(const Texture& logo) const {
     materialToUpdateTexture->SetTexture({readableTexture});
 }
 
-void EasterEggsManager::OnStart() { keyboard->OnIntroduceTextInKeyboard.Add(this, &EasterEggsManager::OnIntroduceName); }
+void EasterEggsManager::OnStart() {
+    keyboard->OnIntroduceTextInKeyboard.Add(this, &EasterEggsManager::OnIntroduceName);
+}
 
 void EasterEggsManager::PrintEasterEggs() {
     std::string keys;
@@ -88,8 +91,8 @@ void EasterEggsManager::PrintEasterEggs() {
 }
 
 const EasterEggData* EasterEggsManager::GetChannelByName(std::string_view name) const {
-    const auto found =
-        std::ranges::find_if(easterEggs, [&](const auto& channel) { return EqualIgnoringCase(channel.channelKey, name); });
+    const auto found = std::ranges::find_if(
+        easterEggs, [&](const auto& channel) { return EqualIgnoringCase(channel.channelKey, name); });
     return found == easterEggs.end() ? nullptr : &*found;
 }
 

@@ -47,7 +47,8 @@ Task<> HorrorGame::PlayCaptureCutscene(CancellationToken token) {
     co_await sceneTransitionView->Show(2, token);
     co_await timeAdapter->Delay(100, token);
     sceneTransitionView->Hide(1, token);
-    co_await cutsceneManager->PlayCutscene(settings->CurrentGameLifes() == 2 ? "Captured1" : "Captured2", 1, true, false, token);
+    co_await cutsceneManager->PlayCutscene(settings->CurrentGameLifes() == 2 ? "Captured1" : "Captured2", 1, true,
+                                           false, token);
     co_await sceneTransitionView->Show(1, token);
     cutsceneManager->StopCutscene(cutsceneManager->LastCutscenePlayedName());
 }

@@ -45,8 +45,9 @@ void HorrorGame::Describe(Schema<HorrorGame>& schema) {
                 &Self::musicController, &Self::sceneLoader, &Self::sceneTransitionView, &Self::itemsFacade,
                 &Self::chaseAudioBehaviour, &Self::zonesDataProvider, &Self::localizationService, &Self::noiseManager,
                 &Self::checkableEventsProvider, &Self::checkableAssetEventsProvider, &Self::settings, &Self::adsService,
-                &Self::analyticsService, &Self::inAppReviewManager, &Self::gameRestarter, &Self::teleportZonesController,
-                &Self::gameProgressService, &Self::cutsceneManager, &Self::timeAdapter, &Self::itemsInteractorPreview);
+                &Self::analyticsService, &Self::inAppReviewManager, &Self::gameRestarter,
+                &Self::teleportZonesController, &Self::gameProgressService, &Self::cutsceneManager, &Self::timeAdapter,
+                &Self::itemsInteractorPreview);
 }
 
 Task<bool> HorrorGame::PlayGameSequence(CancellationToken token) {
@@ -103,7 +104,8 @@ Task<> HorrorGame::StartRun(CancellationToken token) {
     co_await NextFrame();
     if (!settings->SkipIntro()) co_await PlayIntroduction(token);
     if (!settings->Tutorial()) {
-        sceneTransitionView->ShowTitle(localizationService->GetLocalizedText("ingame_msg_tutorial_quest_01"), "", token);
+        sceneTransitionView->ShowTitle(localizationService->GetLocalizedText("ingame_msg_tutorial_quest_01"), "",
+                                       token);
     }
     tutorialResult = true;
     firstPuzzleManager->ShowTutorialPuzzle();
@@ -132,7 +134,7 @@ void HorrorGame::PrepareLevel() {
 
 Task<> HorrorGame::PlayIntroduction(CancellationToken token) {
     const Ref<ICutscene> introduction = cutsceneManager->FindCutscene("Introduction");
-    if (!introduction) co_return Log().Error("The level has no cutscene \"Introduction\"");
+    if (!introduction) co_return Log().Warning("The level has no cutscene \"Introduction\"");
     introduction->Transform()->GetObject().SetActive(true);
     sceneTransitionView->Hide(2, token);
     co_await timeAdapter->Delay(100);
@@ -169,7 +171,8 @@ Task<> HorrorGame::EndInGameOver(CancellationToken token) {
     co_await cutsceneManager->PlayCutscene(first ? "GameOver1" : "GameOver2", 5, true, false, token);
     const std::string played = cutsceneManager->LastCutscenePlayedName();
     const Ref<IGameOverUIView> screen = canvasRoot->GameOverView();
-    co_await screen->ShowGameOver(played == "GameOver1" ? "gameover_ui_text_subtitle1" : "gameover_ui_text_subtitle2", token);
+    co_await screen->ShowGameOver(played == "GameOver1" ? "gameover_ui_text_subtitle1" : "gameover_ui_text_subtitle2",
+                                  token);
     co_await timeAdapter->Delay(kGameOverScreenMilliseconds, token);
     cutsceneManager->StopCutscene(played);
     screen->Hide(token);

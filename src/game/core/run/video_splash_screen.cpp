@@ -7,7 +7,8 @@ namespace vorn {
 void VideoSplashScreen::Describe(Schema<VideoSplashScreen>& schema) { schema.Required("vp", &VideoSplashScreen::vp); }
 
 void VideoSplashScreen::Play() {
-    handlers = {vp->OnEnded.Connect(this, &VideoSplashScreen::OnEnded), vp->OnError.Connect(this, &VideoSplashScreen::OnError),
+    handlers = {vp->OnEnded.Connect(this, &VideoSplashScreen::OnEnded),
+                vp->OnError.Connect(this, &VideoSplashScreen::OnError),
                 vp->OnPrepared.Connect(this, &VideoSplashScreen::OnPrepared)};
     vp->Prepare();
 }

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "game/core/utilities.h"
 #include "game/core/interfaces/canvas_root.h"
 #include "game/core/items/item_data_asset.h"
+#include "game/core/utilities.h"
 #include "game/hints/interfaces/hint_save.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/player/interfaces/hands.h"
@@ -172,7 +172,8 @@ private:
 
     std::vector<std::string> GetFinalTexts(std::string_view code) const {
         std::vector<std::string> lines;
-        for (const std::string& text : texts) lines.push_back(FillPlaceholder(Localized(text), code.substr(lines.size(), 1)));
+        for (const std::string& text : texts)
+            lines.push_back(FillPlaceholder(Localized(text), code.substr(lines.size(), 1)));
         return lines;
     }
 

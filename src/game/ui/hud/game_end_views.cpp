@@ -15,7 +15,9 @@ constexpr int kCreditsDelayMilliseconds = 2000;
 class GameOverUIView final : public View, public IGameOverUIView {
 public:
     static void Describe(Schema<GameOverUIView>& schema) {
-        schema.Base<View>().Required("subtitle", &GameOverUIView::subtitle).Inject(&GameOverUIView::localizationService);
+        schema.Base<View>()
+            .Required("subtitle", &GameOverUIView::subtitle)
+            .Inject(&GameOverUIView::localizationService);
     }
 
     Task<> ShowGameOver(std::string subtitleKey, CancellationToken token) override {

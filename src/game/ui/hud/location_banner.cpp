@@ -24,7 +24,8 @@ public:
             .Required("imageLocation", &Self::imageLocation)
             .Required("textGroup", &Self::textGroup)
             .Field("timeToHide", &Self::timeToHide)
-            .Inject(&Self::gameProgressService, &Self::gameRestarter, &Self::player, &Self::cutscenesManager, &Self::tweens);
+            .Inject(&Self::gameProgressService, &Self::gameRestarter, &Self::player, &Self::cutscenesManager,
+                    &Self::tweens);
     }
 
 private:

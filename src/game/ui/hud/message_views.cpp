@@ -1,9 +1,10 @@
+#include "game/ui/interfaces/message_views.h"
+
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui.h"
 #include "game/core/interfaces/run.h"
 #include "game/core/interfaces/time_adapter.h"
 #include "game/core/views/view.h"
-#include "game/ui/interfaces/message_views.h"
 #include "game/ui/screen_families.h"
 #include "game/ui/ui_extensions.h"
 
@@ -208,7 +209,9 @@ private:
 
 class ItemInfoView final : public GameView, public IItemInfoView {
 public:
-    static void Describe(Schema<ItemInfoView>& schema) { schema.Base<View>().Required("itemName", &ItemInfoView::itemName); }
+    static void Describe(Schema<ItemInfoView>& schema) {
+        schema.Base<View>().Required("itemName", &ItemInfoView::itemName);
+    }
 
     const std::string& ItemName() const override { return itemName->Text(); }
     void SetItemName(const std::string& value) override { itemName->SetText(value); }

@@ -39,7 +39,8 @@ void ShowRecipeMessage::Describe(Schema<ShowRecipeMessage>& schema) {
 std::vector<std::string> ShowRecipeMessage::GetFinalTexts() const {
     const std::string code = passwordsProvider->GetPassword(passwordID).value_or("");
     const std::size_t count = isPassword ? texts.size() : std::min(texts.size(), code.size());
-    if (count < texts.size()) Log().Warning("{} has more lines than the code \"{}\" has characters", DebugName(), passwordID);
+    if (count < texts.size())
+        Log().Warning("{} has more lines than the code \"{}\" has characters", DebugName(), passwordID);
 
     std::vector<std::string> lines;
     lines.reserve(count);
@@ -52,7 +53,8 @@ std::vector<std::string> ShowRecipeMessage::GetFinalTexts() const {
 
 Task<> ShowRecipeMessage::Show(CancellationToken token) {
     const std::vector<std::string> lines = GetFinalTexts();
-    canvasRoot->MultipleLinesMessageView()->ShowMessage(localizationService->GetLocalizedText(title), lines, kUntilHidden, token);
+    canvasRoot->MultipleLinesMessageView()->ShowMessage(localizationService->GetLocalizedText(title), lines,
+                                                        kUntilHidden, token);
     if (appearInRecipeHint && !std::exchange(recipeSaved, true)) hintsManager->OnShowRecipe(passwordID, title, lines);
     return {};
 }

@@ -26,7 +26,8 @@ public:
             .Inject(&PopupUIView::localizationService);
     }
 
-    Task<bool> ShowAcceptPopUp(std::vector<std::string> messages, std::string acceptKey, CancellationToken token) override {
+    Task<bool> ShowAcceptPopUp(std::vector<std::string> messages, std::string acceptKey,
+                               CancellationToken token) override {
         cancelButton->GetObject().SetActive(false);
         return Ask(std::move(messages), std::move(acceptKey), token);
     }

@@ -39,7 +39,8 @@ protected:
             audioProvider->SetSoundVolume(volume);
         });
         Follow(joystickSlider, &IFloatWidget::GetFloat, [this, padSize](float value) {
-            gameInputControllerManager->GameInputController()->MovementInput()->RectTransform()->SetSize(Vec2{value * padSize});
+            gameInputControllerManager->GameInputController()->MovementInput()->RectTransform()->SetSize(
+                Vec2{value * padSize});
         });
         FollowQuality(qualityWidget);
     }
@@ -110,7 +111,9 @@ private:
 
 class CreditsUIView final : public MenuView {
 public:
-    static void Describe(Schema<CreditsUIView>& schema) { schema.Base<View>().Required("backButton", &CreditsUIView::backButton); }
+    static void Describe(Schema<CreditsUIView>& schema) {
+        schema.Base<View>().Required("backButton", &CreditsUIView::backButton);
+    }
 
 private:
     void OnStart() override {
@@ -154,6 +157,8 @@ private:
 
 }  // namespace
 
-void RegisterSettingsScreens(TypeRegistry& types) { types.Add<SettingsUIView, LanguagesUIView, CreditsUIView, PauseUIView>(); }
+void RegisterSettingsScreens(TypeRegistry& types) {
+    types.Add<SettingsUIView, LanguagesUIView, CreditsUIView, PauseUIView>();
+}
 
 }  // namespace vorn

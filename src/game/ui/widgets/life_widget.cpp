@@ -27,7 +27,9 @@ struct AlarmConfig {
 class LifeWidget final : public Component {
 public:
     static void Describe(Schema<LifeWidget>& schema) {
-        schema.Required("alarms", &LifeWidget::alarms).Required("configs", &LifeWidget::configs).Inject(&LifeWidget::settings);
+        schema.Required("alarms", &LifeWidget::alarms)
+            .Required("configs", &LifeWidget::configs)
+            .Inject(&LifeWidget::settings);
     }
 
 private:

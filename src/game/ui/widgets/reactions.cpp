@@ -46,7 +46,8 @@ class UpdateWidgetBasic final : public OnUpdateWidget {
 
 struct GameDifficultyRules {
     static void Describe(Schema<GameDifficultyRules>& schema) {
-        schema.Required("difficultyMode", &GameDifficultyRules::difficultyMode).Field("rules", &GameDifficultyRules::rules);
+        schema.Required("difficultyMode", &GameDifficultyRules::difficultyMode)
+            .Field("rules", &GameDifficultyRules::rules);
     }
 
     DifficultyMode difficultyMode = DifficultyMode::Ghost;
@@ -70,7 +71,8 @@ private:
         std::span<const std::string> rules;
         if (entry != gameDifficulties.end()) rules = entry->rules;
         UIExtensions::FillLines(texts, rules, UIExtensions::LineObject::Parent, Log());
-        for (std::size_t index = 0; index < std::min(rules.size(), texts.size()); ++index) texts[index]->SetTerm(rules[index]);
+        for (std::size_t index = 0; index < std::min(rules.size(), texts.size()); ++index)
+            texts[index]->SetTerm(rules[index]);
     }
 
     std::vector<GameDifficultyRules> gameDifficulties;

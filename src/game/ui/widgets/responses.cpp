@@ -12,7 +12,8 @@ namespace {
 Tween SlideTo(RectTransform& element, Vec2 position, float seconds) {
     auto& tweens = element.GetWorld().Get<Tweens>();
     tweens.KillAll(element);
-    return tweens.Animate(element, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+    return tweens.Animate(element, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
+                          seconds);
 }
 
 class BasicWidgetInteractResponse : public Component, public IWidgetInteractResponse {

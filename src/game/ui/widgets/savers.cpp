@@ -12,8 +12,12 @@ public:
     static void Describe(Schema<WidgetSaveProperty>& schema) { schema.Inject(&WidgetSaveProperty::saveLoadService); }
 
 private:
-    void OnStart() override { GetObject().Require<IWidget>().OnUpdateValue.Add(this, &WidgetSaveProperty::OnChangeProperty); }
-    void OnChangeProperty() const { Save(*saveLoadService->SaveService(), GetObject().Require<IWidget>().PropertyName()); }
+    void OnStart() override {
+        GetObject().Require<IWidget>().OnUpdateValue.Add(this, &WidgetSaveProperty::OnChangeProperty);
+    }
+    void OnChangeProperty() const {
+        Save(*saveLoadService->SaveService(), GetObject().Require<IWidget>().PropertyName());
+    }
 
     virtual void Save(ISaveService& store, const std::string& key) const = 0;
 

@@ -190,7 +190,8 @@ void OptionSelectionWidget::Describe(Schema<OptionSelectionWidget>& schema) {
 
 void OptionSelectionWidget::Load() {
     selected = Store().LoadIntProperty(PropertyName());
-    const bool known = std::ranges::any_of(options, [this](const auto& option) { return option->OptionValue() == selected; });
+    const bool known =
+        std::ranges::any_of(options, [this](const auto& option) { return option->OptionValue() == selected; });
     if (!known) return Log().Warning("No option of \"{}\" has the value {}", PropertyName(), selected);
     OnOptionSelected(selected);
 }
