@@ -12,6 +12,18 @@
 namespace vorn {
 namespace {
 
+/// The share of a ladder, at its top, over which a climber gets across the edge.
+constexpr float kEdgeShare = 0.25f;
+
+/// The ends of a link lie back from the wall, so the straight line between them would lead through it.
+Vec3 AlongLadder(Vec3 begin, Vec3 end, float progress) {
+    if (begin.y > end.y) return AlongLadder(end, begin, 1 - progress);
+    const Vec3 across = Flattened(end - begin);
+    const float rise = end.y - begin.y;
+    if (rise < Length(across)) return Lerp(begin, end, progress);
+    return begin + kUp * (rise * progress) + across * InverseLerp(1 - kEdgeShare, 1, progress);
+}
+
 /// Takes over from the agent at every link of the mesh, and climbs it as a ladder.
 class ClimbAbility final : public Component, public IClimb, public virtual ITriggerListener {
 public:
@@ -44,7 +56,7 @@ public:
         if (!climb.IsCancelled() && agent->IsOnLink()) {
             enemyAnimator->StartClimbing(position.y < end.y);
             enemyWalker->OnStartClimbing();
-            const Tween ascent = tweens->MoveTo(GetTransform(), end, Distance(begin, end) * climbSpeed);
+            const Tween ascent = tweens->Drive(GetTransform(), Distance(begin, end) * climbSpeed, [this, begin, end](float progress) { GetTransform().SetPosition(AlongLadder(begin, end, progress)); });
             co_await DOAsync(ascent.SetEase(Ease::Linear), climb.Token());
         }
         if (climb.IsCancelled()) co_return;
