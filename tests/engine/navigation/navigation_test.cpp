@@ -230,5 +230,19 @@ TEST_F(Yard, ANewSceneGetsANewMesh) {
     EXPECT_TRUE(kept.Warp({50, 0.5f, 0}));
 }
 
+TEST_F(Yard, AnAgentThatWalksAlongTheSeamsOfTheMeshArrives) {
+    world.Box("Field", {0, -0.5f, 40}, {40, 1, 40});
+    NavAgent& agent = Agent(kSouth);
+    agent.SetSpeed(1.3f);
+    for (int line = 30; line < 42; ++line) {
+        for (const float side : {-8.0f, 8.0f}) {
+            const Vec3 goal{side, 0, line};
+            agent.Warp({0, 0, line});
+            agent.SetDestination(goal);
+            EXPECT_TRUE(Arrives(agent, goal, 8)) << side << " " << line;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorn

@@ -125,8 +125,15 @@ void Walker::Walk(const Pace& pace, float seconds, std::span<const Walker* const
     }
 
     const Vec3 aim = Footing().position + velocity * seconds;
+    const dtPolyRef from = corridor.getFirstPoly();
     corridor.movePosition(glm::value_ptr(aim), &mesh->Query(), &mesh->Filter());
-    LookAhead();
+    // A step past a vertex can end beside the corridor, which then leads back round that vertex, again and again.
+    const std::span<const dtPolyRef> polygons{corridor.getPath(), static_cast<std::size_t>(corridor.getPathCount())};
+    if (goal && std::ranges::count(polygons.subspan(1), from) > 0) {
+        HeadFor(*goal);
+    } else {
+        LookAhead();
+    }
     if (!nextCorner) velocity = Vec3{0};
 }
 
