@@ -18,7 +18,9 @@ protected:
 TEST_F(Hunt, HePatrolsEveryZoneButTheExits) {
     Build();
     std::set<std::string> visited;
-    const auto note = [&](const Ref<ILocationTrigger>& zone, const CancellationToken&) { visited.insert(zone->TriggerName()); };
+    const auto note = [&](const Ref<ILocationTrigger>& zone, const CancellationToken&) {
+        visited.insert(zone->TriggerName());
+    };
     const Connection watch = Vorn<IZoneDetector>().OnEnterZone.Connect(nullptr, note);
     StartDay();
     world.Run(90);
@@ -60,8 +62,8 @@ TEST_F(Hunt, HeSeesOnlyAVisiblePlayerInFrontOrVeryNear) {
     Build("- {name: Vorn, template: test/keeper, position: [-11, 0, 5], rotation: [0, 180, 0]}");
     auto& sight = Vorn<IEnemySeeTarget>();
     sight.BeginAbility();
-    const std::pair<Vec3, bool> cases[] = {{{-11, 0, -5}, true},  {{-11, 0, 8}, false},  {{-11, 0, 6.2f}, true},
-                                           {{-16, 0, -6}, false}, {{0, 0, -9}, false}, {{-11, 0, 0}, true}};
+    const std::pair<Vec3, bool> cases[] = {{{-11, 0, -5}, true},  {{-11, 0, 8}, false}, {{-11, 0, 6.2f}, true},
+                                           {{-16, 0, -6}, false}, {{0, 0, -9}, false},  {{-11, 0, 0}, true}};
     for (const auto& [position, seen] : cases) {
         PutPlayerAt(position);
         world.Frames(2);
@@ -102,11 +104,13 @@ TEST_F(Hunt, ThePlayerClimbsTheLadderToo) {
     PutPlayerAt({17, 0, 0.5f});
     Player().SetCanMove(true);
     Player().PlayerCamera()->SetCameraRotation({-50, 0, 0});
-    EXPECT_TRUE(world.RunUntil([&] {
-        Player().PlayerMovement()->Move({.vertical = 1});
-        const Vec3 feet = Player().TargetBehaviour()->FeetPosition()->Position();
-        return feet.z > 3 && feet.y > 3.3f;
-    }, 8));
+    EXPECT_TRUE(world.RunUntil(
+        [&] {
+            Player().PlayerMovement()->Move({.vertical = 1});
+            const Vec3 feet = Player().TargetBehaviour()->FeetPosition()->Position();
+            return feet.z > 3 && feet.y > 3.3f;
+        },
+        8));
 }
 
 TEST_F(Hunt, OnGhostHeNeverCatches) {

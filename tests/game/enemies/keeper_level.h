@@ -26,7 +26,8 @@ protected:
     void Build(const std::string& enemies = "- {name: Vorn, template: test/keeper}", const std::string& names = "Vorn");
     void StartDay();
     void PutPlayerAt(Vec3 feet);
-    void MakeNoise(Vec3 position, NoiseIntensity intensity = NoiseIntensity::Strong, Location location = Location::Initial);
+    void MakeNoise(Vec3 position, NoiseIntensity intensity = NoiseIntensity::Strong,
+                   Location location = Location::Initial);
 
     template <class T>
     T& Vorn() {

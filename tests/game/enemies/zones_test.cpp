@@ -51,7 +51,8 @@ TEST_F(ZoneGraph, AConfinedEnemyKeepsToItsZonesAndHearsOnlyAPlayerInThem) {
         EXPECT_EQ(StateOf(), state);
     }
     bool strayed = false;
-    const Connection watch = Vorn<EnemyPlayerOnMyZoneBehaviour>().OnLeaveMyZone.Connect(nullptr, [&] { strayed = true; });
+    const Connection watch =
+        Vorn<EnemyPlayerOnMyZoneBehaviour>().OnLeaveMyZone.Connect(nullptr, [&] { strayed = true; });
     ASSERT_TRUE(world.RunUntil([&] { return strayed; }));
     EXPECT_EQ(StateOf(), State::Patrol);
 }
@@ -85,7 +86,8 @@ protected:
   components:
     - EnemyLocationChanger: {followerLocationChanger: Gull}
     - EnemyPatrolBehaviour: {canChangeZone: true, patrolZonesCounterMax: 1}
-- {name: Gull, template: test/minion})", "Vorn, Gull");
+- {name: Gull, template: test/minion})",
+              "Vorn, Gull");
         StartDay();
         Vorn<ILocationChanger>().ForceNextLocation(Location{4});
         ASSERT_TRUE(world.RunUntil([&] { return StateOf("Gull") == State::AggressiveGoToCheckLocation; }, 90));

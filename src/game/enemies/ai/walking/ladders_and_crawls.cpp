@@ -56,7 +56,9 @@ public:
         if (!climb.IsCancelled() && agent->IsOnLink()) {
             enemyAnimator->StartClimbing(position.y < end.y);
             enemyWalker->OnStartClimbing();
-            const Tween ascent = tweens->Drive(GetTransform(), Distance(begin, end) * climbSpeed, [this, begin, end](float progress) { GetTransform().SetPosition(AlongLadder(begin, end, progress)); });
+            const Tween ascent = tweens->Drive(
+                GetTransform(), Distance(begin, end) * climbSpeed,
+                [this, begin, end](float progress) { GetTransform().SetPosition(AlongLadder(begin, end, progress)); });
             co_await DOAsync(ascent.SetEase(Ease::Linear), climb.Token());
         }
         if (climb.IsCancelled()) co_return;
