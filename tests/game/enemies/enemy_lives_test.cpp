@@ -1,5 +1,7 @@
+#include "game/core/interfaces/scenes.h"
 #include "game/enemies/ai/death/rag_doll_ability.h"
 #include "game/enemies/keeper_level.h"
+#include "game/story/interfaces/cutscenes.h"
 
 namespace vorn {
 namespace {
@@ -175,6 +177,52 @@ TEST_F(EnemyLives, ARestartFinishesTheChase) {
     world.Finish(Vorn<IAI>().RestartAI());
     EXPECT_FALSE(Vorn<IEnemyFollowPlayerBehaviour>().FollowingPlayer());
     EXPECT_EQ(StateOf(), State::Patrol);
+}
+
+TEST_F(EnemyLives, ACutsceneLengthensATimedDeath) {
+    Build(R"(- {name: Vorn, template: test/keeper}
+- {template: cutscenes/cutscene, with: {name: Storm, timeline: {length: 4}}})");
+    // The cutscene service looks for its cutscenes when a scene has loaded.
+    world.GetScene().OnLoaded.Raise(2);
+    StartDay();
+    Driver().GetHit("dizzy", false, 2);
+    world.Resolve<ICutsceneManager>().PlayCutscene("Storm", 0, false, true, {});
+    world.Run(5.8);
+    EXPECT_FALSE(Vorn<IKillable>().IsAlive());
+    EXPECT_TRUE(Walks());
+}
+
+TEST_F(EnemyLives, ASleeperLiesDownOnlyFromAStandAndGetsUpToWalk) {
+    Build();
+    StartDay();
+    world.Run(1);
+    Driver().Sleep();
+    EXPECT_EQ(world.Logged("ha intentado dormir"), 1);
+    Driver().StopWalking();
+    world.Run(1);
+    Driver().Sleep();
+    world.Run(1);
+    EXPECT_FALSE(IsUpright());
+    world.Finish(Driver().GetUp({}));
+    EXPECT_TRUE(Walks());
+    EXPECT_TRUE(IsUpright());
+}
+
+TEST_F(EnemyLives, EnemiesMadeFromTemplatesKillAndAreDestroyed) {
+    Build(
+        "- {components: [EnemiesDataProvider: {enemiesData: [{enemyTemplate: cast/vorn, enemySpawnTransform: "
+        "Middle}]}]}",
+        "");
+    auto& creator = world.First<IEnemiesCreator>();
+    const Connection watch = creator.OnPlayerIsDead.Connect(nullptr, [&] { ++daysEnded; });
+    creator.CreateEnemies(world.Resolve<IVantorelFactory>(), {});
+    creator.StartEnemies({});
+    PutPlayerAt({0, 0, 3});
+    EXPECT_TRUE(world.RunUntil([&] { return daysEnded == 1; }));
+    const Ref<IAI> enemy = creator.EnemiesAI().front();
+    creator.DestroyEnemies();
+    world.Frames();
+    EXPECT_FALSE(enemy);
 }
 
 }  // namespace

@@ -192,5 +192,53 @@ TEST_F(Hunt, TheShippedKeeperNeverSticksAmongRandomNoises) {
     }
 }
 
+TEST_F(Hunt, HeReachesAPlayerWhoCrouchesInACrawlHole) {
+    Build();
+    StartDay();
+    world.Finish(Player().BendDown({}));
+    Player().PlayerMovement()->SetCharacterControllerPositionAndRotation({-14, 0.45f, 0}, {});
+    MakeNoise({-14, 0, 0});
+    ASSERT_TRUE(world.RunUntil([&] { return !Player().Alive(); }));
+    world.Frames(2);
+    EXPECT_EQ(Pose(), "CrouchAttack");
+}
+
+TEST_F(Hunt, WithoutAKillerHeSeizesThePlayerAndLetsGo) {
+    Build(R"(- name: Vorn
+  template: test/keeper
+  without: [EnemyPlayerKiller]
+  components: [Animator: {overrides: humanoid_seizing}, VornAnimator: {killPosition: KillPosition}])");
+    StartDay();
+    bool caught = false;
+    const Connection watch = Player().OnCatched.Connect(nullptr, [&] { caught = true; });
+    BeSeen();
+    ASSERT_TRUE(world.RunUntil([&] { return caught; }));
+    EXPECT_FALSE(Player().CanMove());
+    Player().SetCanBeCatched(false);
+    world.Run(2);
+    EXPECT_TRUE(Player().Alive());
+    EXPECT_TRUE(Player().CanMove());
+}
+
+TEST_F(Hunt, ASightingCallsAnEnemyFromAnotherLocation) {
+    Build(R"(- name: Vorn
+  template: test/keeper
+  components: [MoveEnemyToPositionOnSeePlayer: {enemiesToMove: [Gull], transformWhereMove: Exit3, locationWhereMove: 3}]
+- {name: Gull, template: test/minion, position: [8, 0, 0]})");
+    StartDay();
+    BeSeen();
+    EXPECT_THAT(PositionOf("Gull"), IsNear(PositionOf("Exit3"), 0.2f));
+    EXPECT_EQ(world.On<ILocationChanger>("Gull").Location(), Location{3});
+}
+
+TEST_F(Hunt, MostFramesOfAPatrolAllocateNothing) {
+    Build();
+    StartDay();
+    world.Run(1);
+    int allocating = 0;
+    for (int frame = 0; frame < 600; ++frame) allocating += CountAllocations([&] { world.Frames(); }) > 0;
+    EXPECT_LT(allocating, 60);
+}
+
 }  // namespace
 }  // namespace vorn
