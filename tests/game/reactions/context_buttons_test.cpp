@@ -84,7 +84,8 @@ TEST_F(ContextButtons, ARewardIsPaidOnceAndOnlyForTheButtonsOwnVideo) {
 }
 
 TEST_F(ContextButtons, AVideoButtonThatWasLockedCanBePressedByItsNextUser) {
-    Place("- {name: Shrine, template: test/switch, position: [9, 0, 0], components: [ShowRewardedVideoButtonOnSelect]}");
+    Place(
+        "- {name: Shrine, template: test/switch, position: [9, 0, 0], components: [ShowRewardedVideoButtonOnSelect]}");
     world.Resolve<IAdsService>().ShowRewardedAd("Traps");
     world.On<ISelectable>("Shrine").Select();
     WatchVideo();

@@ -33,7 +33,9 @@ public:
     int Played(std::string_view soundGroup);
     bool IsActive(std::string_view object) { return world.Object(object).IsActive(); }
     Vec3 PositionOf(std::string_view object) { return world.Object(object).GetTransform().Position(); }
-    std::string LayerOf(std::string_view object) { return world.GetProject().LayerName(world.Object(object).GetLayer()); }
+    std::string LayerOf(std::string_view object) {
+        return world.GetProject().LayerName(world.Object(object).GetLayer());
+    }
     /// The text on the HUD's message line; empty while that is hidden.
     std::string Message();
     IGameInputController& Controls() { return *world.Resolve<IGameInputControllerManager>().GameInputController(); }

@@ -105,7 +105,7 @@ void Pass(ReactionTest& t) {
 }
 
 void EnemyPasses(ReactionTest& t) {
-    for (const Vec3 position : {kSubjectPosition + kUp, Vec3{20, 1, 0}}) {
+    for (const Vec3& position : {kSubjectPosition + kUp, Vec3{20, 1, 0}}) {
         t.world.Object("Scarecrow").GetTransform().SetPosition(position);
         t.world.Frames(3);
     }
@@ -156,7 +156,8 @@ class Reactions : public ReactionTest, public testing::WithParamInterface<Row> {
 TEST_P(Reactions, DoWhatTheirRowSays) {
     const Row& row = GetParam();
     world.Types().Add<Scarecrow>();
-    Place(fmt::format("{}- {{name: Subject, position: [10, 0, 0], {}, components: [{}]}}", kStage, row.subject, row.components));
+    Place(fmt::format("{}- {{name: Subject, position: [10, 0, 0], {}, components: [{}]}}", kStage, row.subject,
+                      row.components));
     std::vector<int> seen{row.probe(*this)};
     for (const Occasion occasion : row.occasions) {
         occasion(*this);

@@ -17,7 +17,9 @@ using testing::ElementsAre;
 
 class Scripting : public ReactionTest {
 protected:
-    void SetCode(const std::string& id, const std::string& code) { world.Resolve<IPasswordsProvider>().RegisterPassword(id, code); }
+    void SetCode(const std::string& id, const std::string& code) {
+        world.Resolve<IPasswordsProvider>().RegisterPassword(id, code);
+    }
 
     void Type(const std::string& keys) {
         UseByHand("KeyClear");
@@ -29,7 +31,9 @@ protected:
 TEST_F(Scripting, AKeypadIsFailedAndSolvedByHand) {
     SetCode("Works", "407");
     const int& opened = Achievements("Opened");
-    Place("- {template: kit/keypad, with: {passwordID: Works, event: Opened, digits: 3}, position: [0, 1.4, 1], rotation: [0, 180, 0]}");
+    Place(
+        "- {template: kit/keypad, with: {passwordID: Works, event: Opened, digits: 3}, position: [0, 1.4, 1], "
+        "rotation: [0, 180, 0]}");
     Type("");
     Type("1234");
     EXPECT_EQ(world.On<Label>("KeypadDisplay").Text(), "123");
@@ -163,13 +167,20 @@ TEST_F(Scripting, MessagesFillTheirGaps) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"ShowTextOnInteract: {text: test_plain}", "Plain"},
         {"ShowTextOnInteractWithFontSize: {text: test_other, maxFontSize: 18}", "Other"},
-        {"ShowTextOnInteractByItemCondition: {responseTextWithoutItem: test_plain, responseTextWithWrongItem: test_other}", "Plain"},
-        {"ShowTextModifiableOnInteract: {text: test_gaps, replaceText: test_other, checkEventToShowOrNot: B}", "Other and Other"},
+        {"ShowTextOnInteractByItemCondition: {responseTextWithoutItem: test_plain, responseTextWithWrongItem: "
+         "test_other}",
+         "Plain"},
+        {"ShowTextModifiableOnInteract: {text: test_gaps, replaceText: test_other, checkEventToShowOrNot: B}",
+         "Other and Other"},
         {"ShowTextModifiableOnInteract: {text: test_gaps, replaceText: test_gaps}", "{0} and {0} and {0} and {0}"},
         {"ShowTextModifiableOnInteract: {text: test_gaps, checkEventToShowOrNot: A}", ""},
-        {"ShowModifiableTextByCheckableEventCountOnInteract: {notCompletedCountText: test_gaps, checkableEventsToCount: [A, B, A]}", "2 and 2"},
+        {"ShowModifiableTextByCheckableEventCountOnInteract: {notCompletedCountText: test_gaps, "
+         "checkableEventsToCount: [A, B, A]}",
+         "2 and 2"},
         {"ShowModifiableTextByCheckableEventCountOnInteract: {completedCountText: test_gaps}", "0 and 0"},
-        {"ShowModifiableTextByCheckableEventCountOnInteract: {notCompletedCountText: test_gaps, checkableEventsToCount: [A]}", ""},
+        {"ShowModifiableTextByCheckableEventCountOnInteract: {notCompletedCountText: test_gaps, "
+         "checkableEventsToCount: [A]}",
+         ""},
         {"ShowPasswordOnInteract: {passwordID: Safe}", "42"},
         {"ShowPasswordOnInteract: {passwordID: Unknown}", ""},
     };
@@ -249,7 +260,8 @@ TEST_F(Scripting, AScriptedWalkGivesTheControlsBackOnlyToALivingPlayer) {
 )");
     Task<bool> walk = Use("Hole");
     world.Run(0.3);
-    EXPECT_FALSE(player->CanMove() || player->CanLook() || player->IsStanding() || Controls().PauseGameInputView()->Visible());
+    EXPECT_FALSE(player->CanMove() || player->CanLook() || player->IsStanding() ||
+                 Controls().PauseGameInputView()->Visible());
     world.Finish(walk);
     EXPECT_NEAR(PositionOf("Player/Body").z, 3, 0.2);
     EXPECT_TRUE(player->CanMove() && player->CanLook() && Controls().PauseGameInputView()->Visible());
