@@ -73,8 +73,8 @@ void EnemyIdleOnTriggerEnter::OnOverlapBegan(Collider& other) {
 }
 
 void RegisterEnemyTriggers(TypeRegistry& types) {
-    types.Add<EnemyDoAnimationOnTriggerEnter, EnemyIdleOnTriggerEnter, CureEnemyOnTriggerEnter, EnemyBlindOnTriggerEnter,
-              EnemyEncloserOnTriggerEnter, EnemySetNewDestinationOnTriggerEnter>();
+    types.Add<EnemyDoAnimationOnTriggerEnter, EnemyIdleOnTriggerEnter, CureEnemyOnTriggerEnter,
+              EnemyBlindOnTriggerEnter, EnemyEncloserOnTriggerEnter, EnemySetNewDestinationOnTriggerEnter>();
 }
 
 }  // namespace vorn

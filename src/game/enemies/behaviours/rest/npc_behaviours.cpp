@@ -83,7 +83,9 @@ private:
 template <class Behaviour>
 class WithDestination : public Behaviour, public IDestinationSettable {
 public:
-    void SetNextDestination(const Ref<Transform>& destinationTransform) final { nextDestination = destinationTransform; }
+    void SetNextDestination(const Ref<Transform>& destinationTransform) final {
+        nextDestination = destinationTransform;
+    }
 
     Task<State> DoOnTargetReached(CancellationToken token) final {
         if (nextDestination) {
