@@ -13,6 +13,7 @@ void RegisterDoors(TypeRegistry& types);
 void RegisterDummyAnimationActions(TypeRegistry& types);
 void RegisterEffortInteractables(TypeRegistry& types);
 void RegisterExplosives(TypeRegistry& types);
+void RegisterHidingPlaceAllower(TypeRegistry& types);
 void RegisterHidingPlaces(TypeRegistry& types);
 void RegisterInHandButtons(TypeRegistry& types);
 void RegisterInteractableMultiple(TypeRegistry& types);

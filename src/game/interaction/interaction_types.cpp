@@ -19,6 +19,7 @@ void RegisterInteractionTypes(TypeRegistry& types) {
     RegisterDummyAnimationActions(types);
     RegisterEffortInteractables(types);
     RegisterExplosives(types);
+    RegisterHidingPlaceAllower(types);
     RegisterHidingPlaces(types);
     RegisterInHandButtons(types);
     RegisterInteractableMultiple(types);
