@@ -40,7 +40,8 @@ private:
         const Ref<IAI> ai = enemy ? enemy->Find<IAI>() : nullptr;
         if (!ai || !ai->EnemyBehaviour() || !ai->EnemyBehaviour()->IsAgressiveBehaviour()) return;
         const auto search = enemy->Find<IEnemyLookForPlayerBehaviour>();
-        if (search && search->LookingForPlayer() && GetRandom().Range(0, kSearchesPerFind) < kSearchesPerFind - 1) return;
+        if (search && search->LookingForPlayer() && GetRandom().Range(0, kSearchesPerFind) < kSearchesPerFind - 1)
+            return;
         Allow(true);
     }
 
