@@ -1,10 +1,10 @@
 #include "engine/audio/audio.h"
-#include "engine/physics/character_controller.h"
-#include "engine/ui/controls.h"
 #include "engine/localization/localization.h"
+#include "engine/physics/character_controller.h"
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/environment.h"
+#include "engine/ui/controls.h"
 #include "game/core/interfaces/items_facade.h"
 #include "game/core/interfaces/run.h"
 #include "game/core/interfaces/settings.h"
@@ -79,7 +79,8 @@ protected:
         world.GetScene().RequestLoad(0);
         world.Frames(2);
         auto& manager = world.Resolve<ICutsceneManager>();
-        listening = manager.OnCutsceneBegin.Connect(nullptr, [&] { cutscenes.push_back(manager.LastCutscenePlayedName()); });
+        listening =
+            manager.OnCutsceneBegin.Connect(nullptr, [&] { cutscenes.push_back(manager.LastCutscenePlayedName()); });
     }
 
     /// Taps these options of the play menu, and then its start button.
@@ -89,11 +90,19 @@ protected:
         Tap(world, "StartButton");
     }
 
-    bool HasControl() { return Player().Alive() && Player().CanMove() && IsShown(world, "Crosshair") && !IsShown(world, "Transition"); }
-    void AwaitControl() { ASSERT_TRUE(world.RunUntil([&] { return HasControl(); }, 60)); }
-    void AwaitShown(const char* element) { ASSERT_TRUE(world.RunUntil([&] { return IsShown(world, element); })) << element; }
+    bool HasControl() {
+        return Player().Alive() && Player().CanMove() && IsShown(world, "Crosshair") && !IsShown(world, "Transition");
+    }
+    void AwaitControl() {
+        ASSERT_TRUE(world.RunUntil([&] { return HasControl(); }, 60));
+    }
+    void AwaitShown(const char* element) {
+        ASSERT_TRUE(world.RunUntil([&] { return IsShown(world, element); })) << element;
+    }
 
-    void AwaitMenu() { ASSERT_TRUE(world.RunUntil([&] { return IsTappable(world, "PlayButton"); })); }
+    void AwaitMenu() {
+        ASSERT_TRUE(world.RunUntil([&] { return IsTappable(world, "PlayButton"); }));
+    }
 
     void Die() {
         const int deaths = world.Logged("Analytics: PlayerDead");
@@ -102,7 +111,9 @@ protected:
     }
 
     /// Asks the scheme in use, which a tap changes.
-    void Pause() { world.Resolve<IGameInputControllerManager>().GameInputController()->PauseGameInputView()->ForceAction(); }
+    void Pause() {
+        world.Resolve<IGameInputControllerManager>().GameInputController()->PauseGameInputView()->ForceAction();
+    }
 
     IPlayer& Player() { return world.Resolve<IPlayer>(); }
     ISettings& Settings() { return world.Resolve<ISettings>(); }
@@ -122,12 +133,15 @@ TEST_F(Runs, AFirstStartWritesTheDefaultsWhichOpeningTheScreensLeavesAlone) {
     EXPECT_TRUE(world.Get<Display>().KeepsAwake());
     EXPECT_FALSE(store.HasKey("Language"));
 
-    for (const char* button : {"SettingsButton", "LanguagesButton", "LanguagesBackButton", "SettingsBackButton", "PlayButton", "PlayBackButton"}) {
+    for (const char* button : {"SettingsButton", "LanguagesButton", "LanguagesBackButton", "SettingsBackButton",
+                               "PlayButton", "PlayBackButton"}) {
         Tap(world, button);
     }
-    for (const char* key : {"Initialized", "Language", "Tutorial", "InteractionPreview", "Subtitles"}) EXPECT_EQ(store.GetInt(key, -1), 1) << key;
+    for (const char* key : {"Initialized", "Language", "Tutorial", "InteractionPreview", "Subtitles"})
+        EXPECT_EQ(store.GetInt(key, -1), 1) << key;
     for (const char* key : {"Quality", "SkipIntro", "Darker"}) EXPECT_EQ(store.GetInt(key, -1), 0) << key;
-    for (const auto& [key, value] : {std::pair{"Music", 0.5f}, {"Sound", 0.5f}, {"Sensitivity", 10}, {"Transparency", 0.3f}}) {
+    for (const auto& [key, value] :
+         {std::pair{"Music", 0.5f}, {"Sound", 0.5f}, {"Sensitivity", 10}, {"Transparency", 0.3f}}) {
         EXPECT_EQ(store.GetFloat(key), value) << key;
     }
     EXPECT_EQ(Settings().DifficultyMode(), DifficultyMode::Ghost);

@@ -39,7 +39,9 @@ TEST_F(SceneScripts, ObjectsGoWhenTheirTimeComes) {
 - {name: Later, components: [DestroyOnTime: {timeToDestroy: 2}]}
 - {name: WithTheRun, components: [DestroyOnEndGame]}
 )");
-    const auto left = [&] { return std::array{Exists("AtOnce"), Exists("Soon"), Exists("Later"), Exists("WithTheRun")}; };
+    const auto left = [&] {
+        return std::array{Exists("AtOnce"), Exists("Soon"), Exists("Later"), Exists("WithTheRun")};
+    };
     world.Run(0.4);
     EXPECT_EQ(left(), (std::array{false, true, true, true}));
     world.Run(0.2);
@@ -106,7 +108,8 @@ TEST_F(SceneScripts, TimePlayingCountsNeitherAPauseNorWhatFollowsTheRun) {
 }
 
 TEST_F(SceneScripts, RandomAnimationsRunOneLoopHoweverOftenTheyAreEnabled) {
-    SceneObject& figure = world.Spawn("- components: [Animator, PlayRandomAnimations: {animator: ., animNames: [Idle]}]");
+    SceneObject& figure =
+        world.Spawn("- components: [Animator, PlayRandomAnimations: {animator: ., animNames: [Idle]}]");
     world.Frames();
     const int flows = LiveFlowCount();
     for (const bool active : {false, true, false, true}) figure.SetActive(active);
@@ -141,7 +144,10 @@ TEST_F(SceneScripts, OnlyTheNearestReplaceableIsReplaced) {
 - {name: Far, position: [9, 0, 0], components: *jar}
 - {name: Blast, position: [1, 0, 0], components: [ReplaceClosestReplaceableOnEnable]}
 )");
-    const auto meshes = [&] { return world.On<MeshRenderer>("Near").GetMesh()->AssetName() + " " + world.On<MeshRenderer>("Far").GetMesh()->AssetName(); };
+    const auto meshes = [&] {
+        return world.On<MeshRenderer>("Near").GetMesh()->AssetName() + " " +
+               world.On<MeshRenderer>("Far").GetMesh()->AssetName();
+    };
     EXPECT_EQ(meshes(), "cone box");
     SceneObject& blast = world.Object("Blast");
     blast.SetActive(false);
@@ -169,28 +175,19 @@ TEST_F(SceneScripts, AGizmoOutlinesItsBoxWhereverItsObjectIsMoved) {
 
 TEST_F(SceneScripts, TheEasterEggGreetsAKnownNameAndPrintsItsIconInsideTheTexture) {
     SceneObject& egg = world.Spawn(R"(
-- components:
-    - ShowDeviceKeyboardOnInteract
-    - EasterEggsManager:
-        easterEggs: [{channelKey: Petrel, iconURL: "file:///etc/passwd"}]
-        textureToInsertLogo: paper
-        materialToUpdateTexture: test/poster
-        keyboard: .
-        nameLabel: Board
-        nameLabelInShop: Shop
-        nameLabelInReception: Shop
-        eventToAchieveOnActivateChannel: Greeted
-  children: [{name: Board, components: [Label]}, {name: Shop, components: [Label]}]
+- template: kit/visitors_board
+  with: {channels: [{channelKey: Petrel, iconURL: "file:///etc/passwd"}], event: Greeted}
+  components: [EasterEggsManager: {textureToInsertLogo: paper, materialToUpdateTexture: test/poster}]
 )");
     world.Frames();
     const auto& typed = egg.Require<ShowDeviceKeyboardOnInteract>().OnIntroduceTextInKeyboard;
     const auto poster = world.Assets().Find<Material>("test/poster");
     typed.Raise("Gannet");
-    EXPECT_EQ(world.On<Label>("Board").Text(), "ERROR");
+    EXPECT_EQ(world.On<Label>("Heading").Text(), "ERROR");
     EXPECT_FALSE(IsAchieved("Greeted"));
     typed.Raise("pETREL");
     world.Run(0.2);
-    EXPECT_EQ(world.On<Label>("Board").Text(), "pETREL Week");
+    EXPECT_EQ(world.On<Label>("Heading").Text(), "pETREL Week");
     EXPECT_TRUE(IsAchieved("Greeted"));
     EXPECT_FALSE(poster->GetTexture()) << "a refused address changed the scenery";
 

@@ -21,7 +21,8 @@ class Noise : public GameTest {
 protected:
     INoiseManager& noise = world.Resolve<INoiseManager>();
     std::vector<Vec3> heard;
-    Connection listening = noise.OnNoise.Connect(nullptr, [this](Vec3 at, Location, NoiseIntensity) { heard.push_back(at); });
+    Connection listening =
+        noise.OnNoise.Connect(nullptr, [this](Vec3 at, Location, NoiseIntensity) { heard.push_back(at); });
 };
 
 TEST_F(Noise, ReportsAddUpAndDecay) {
@@ -32,9 +33,14 @@ TEST_F(Noise, ReportsAddUpAndDecay) {
         float value;
         std::size_t timesHeard;
     };
-    for (int row = 0; const Case& test : std::vector<Case>{{Medium, 0, Medium, 0, 1}, {Medium, 2, Medium, 0, 0}, {Strong, 1, Weak, 0, 2},
-                                                           {Strong, 3, Weak, 0, 1}, {Alarm, 0, Weak, 0.5f, 1}, {Alarm, 0, Weak, 2, 2},
-                                                           {Strong, 0, Silence, 0, 1}, {Weak, 0, Weak, 9, 1}}) {
+    for (int row = 0; const Case& test : std::vector<Case>{{Medium, 0, Medium, 0, 1},
+                                                           {Medium, 2, Medium, 0, 0},
+                                                           {Strong, 1, Weak, 0, 2},
+                                                           {Strong, 3, Weak, 0, 1},
+                                                           {Alarm, 0, Weak, 0.5f, 1},
+                                                           {Alarm, 0, Weak, 2, 2},
+                                                           {Strong, 0, Silence, 0, 1},
+                                                           {Weak, 0, Weak, 9, 1}}) {
         noise.SetToSilence();
         heard.clear();
         noise.AddNoise({}, test.first);
@@ -56,12 +62,12 @@ TEST_F(Noise, ALoudLevelIsWipedAfterTheTimeOfItsIntensity) {
 
 TEST_F(Noise, AVolumeSoundsAtItsObjectAndThePlayersVolumeIgnoresAThing) {
     world.Spawn(R"(
-- position: [50, 0, 0]
+- template: kit/noisy_floor
+  position: [50, 0, 0]
+  with: {intensity: Strong}
   components:
-    - BoxCollider: {trigger: true}
     - DoNoiseOnTriggerEnter: {noiseIntensity: Strong, objectThatDoesNoise: Chimes}
     - DoNoiseOnTriggerEnter: {noiseIntensity: Strong, objectThatDoesNoise: Gone}
-    - DoNoiseOnPlayerTriggerEnter: {noiseIntensity: Strong, objectThatDoesNoise: Chimes}
 - {name: Chimes, position: [1, 2, 3]}
 - {name: Gone, active: false}
 - {position: [50, 1.5, 0], components: [SphereCollider, RigidBody]}
@@ -175,7 +181,8 @@ Template:
     settings.SetCurrentGameLifes(3);
     progress.InitializeGame({});
     EXPECT_TRUE(world.Object("First").IsActive());
-    EXPECT_FALSE(world.Object("Second").IsActive() || world.On<IInteractable>("Second").Enabled() || world.Object("Snare").IsActive());
+    EXPECT_FALSE(world.Object("Second").IsActive() || world.On<IInteractable>("Second").Enabled() ||
+                 world.Object("Snare").IsActive());
     world.Run(0.9);
     EXPECT_FALSE(events.IsAchieved("Begun"));
     world.Run(0.2);
@@ -184,7 +191,8 @@ Template:
     progress.OnStartLocation(Location{4}, {});
     EXPECT_EQ(world.TakeErrors("No mission starts at location 4"), 1);
     progress.OnStartLocation(Location{3}, {});
-    EXPECT_TRUE(world.Object("First").IsActive() && world.Object("Second").IsActive() && world.On<IInteractable>("Second").Enabled());
+    EXPECT_TRUE(world.Object("First").IsActive() && world.Object("Second").IsActive() &&
+                world.On<IInteractable>("Second").Enabled());
     EXPECT_EQ(world.Logged("StartMission MissionName=menu_play"), 1);
     EXPECT_EQ(world.On<Label>("TransitionTitle").Text(), "Play");
 

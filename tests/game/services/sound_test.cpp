@@ -114,14 +114,15 @@ TEST_F(Sound, ControlsSoundOnAClickAndOnATick) {
 
 TEST_F(Sound, TriggersAnswerTheirTagByTheirChance) {
     world.Spawn(R"(
-- {template: kit/chance_sound, with: {sound: Gull, probability: 0}}
+- {template: kit/chance_sound, position: [20, 0, 0], with: {sound: Gull, probability: 0}}
 - template: kit/chance_sound
+  position: [20, 0, 0]
   with: {sound: Bell, probability: 2}
   components:
     - PlaySoundWithProbabilityOnTriggerEnter: {optionalTransformToPlaySound: Belfry}
     - PlaySoundOnTriggerEnter: {otherTag: Body, audioName: Slap}
 - {name: Belfry, position: [0, 9, 0]}
-- {name: Visitor, tag: Player, layer: Player, components: [CharacterController]}
+- {name: Visitor, position: [20, 0, 0], tag: Player, layer: Player, components: [CharacterController]}
 )");
     world.Frames(3);
     ASSERT_THAT(Playing(), ElementsAre("Bell"));

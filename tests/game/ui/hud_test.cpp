@@ -51,7 +51,8 @@ TEST_F(Hud, AMessageCountsRealTimeAndOnlyAnotherTextRenewsIt) {
 TEST_F(Hud, HoweverAMessageIsCutShortTheNextOneShows) {
     const auto view = Root().GameMessageView();
     CancellationSource source;
-    const std::vector<std::function<void()>> cuts{[&] { view->Hide(0, {}); }, [&] { view->Hide({}); }, [&] { source.Cancel(); }, [&] { EndRun(); }};
+    const std::vector<std::function<void()>> cuts{[&] { view->Hide(0, {}); }, [&] { view->Hide({}); },
+                                                  [&] { source.Cancel(); }, [&] { EndRun(); }};
     for (const double after : {0.1, 0.5}) {
         for (const auto& cut : cuts) {
             view->ShowMessage("First", 9, source.Restart());

@@ -1,3 +1,5 @@
+#include "game/ui/interfaces/menus.h"
+
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
@@ -13,7 +15,6 @@
 #include "game/services/interfaces/audio.h"
 #include "game/support/game_world.h"
 #include "game/support/screens.h"
-#include "game/ui/interfaces/menus.h"
 #include "game/ui/widgets/widgets.h"
 
 namespace vorn {
@@ -21,7 +22,14 @@ namespace {
 
 class Menus : public GameTest {
 protected:
-    float PadSize() { return world.Resolve<IGameInputControllerManager>().GameInputController()->MovementInput()->RectTransform()->Size().x; }
+    float PadSize() {
+        return world.Resolve<IGameInputControllerManager>()
+            .GameInputController()
+            ->MovementInput()
+            ->RectTransform()
+            ->Size()
+            .x;
+    }
     float XOf(std::string_view element) { return ElementProbe::Of(*FindElement(world, element)).rect.Center().x; }
 
     /// Every text that shows has a translation, fits its rectangle and lies on the screen.
@@ -63,7 +71,8 @@ TEST_F(Menus, ThePlayMenuHandsItsChoicesToTheRun) {
     EXPECT_EQ(settings.DifficultyMode(), DifficultyMode::Hard);
     EXPECT_EQ(TextOf(world, "Rule3"), "Be caught once, and it is over.");
 
-    for (const char* element : {"PlayButton", "DifficultyGhost", "DarkerOption", "PlayQualitySaver"}) Tap(world, element);
+    for (const char* element : {"PlayButton", "DifficultyGhost", "DarkerOption", "PlayQualitySaver"})
+        Tap(world, element);
     EXPECT_FALSE(started.IsDone() || IsShown(world, "Rule3"));
     Tap(world, "StartWithTrapsButton");
     EXPECT_TRUE(started.Succeeded());
@@ -86,7 +95,8 @@ TEST_F(Menus, SettingsTakeEffectAndAreStored) {
     Tap(world, "SettingsJoystick", 0.25f);
     EXPECT_FLOAT_EQ(PadSize(), 400 * store.GetFloat("JoystickSize"));
 
-    for (const char* element : {"LanguagesButton", "LanguageSpanish", "LanguagesBackButton", "CreditsButton", "CreditsBackButton", "SettingsBackButton"}) {
+    for (const char* element : {"LanguagesButton", "LanguageSpanish", "LanguagesBackButton", "CreditsButton",
+                                "CreditsBackButton", "SettingsBackButton"}) {
         Tap(world, element);
     }
     world.Run(1);
@@ -98,7 +108,8 @@ TEST_F(Menus, SettingsTakeEffectAndAreStored) {
 TEST_F(Menus, StoredValuesThatNoOptionHasAreLeftOut) {
     for (const char* key : {"Quality", "Language", "Difficulty"}) store.SetInt(key, 7);
     menu.Show(0.5f, {});
-    for (const char* element : {"SettingsButton", "LanguagesButton", "LanguagesBackButton", "QualityHigh", "SettingsBackButton", "PlayButton", "StartButton"}) {
+    for (const char* element : {"SettingsButton", "LanguagesButton", "LanguagesBackButton", "QualityHigh",
+                                "SettingsBackButton", "PlayButton", "StartButton"}) {
         Tap(world, element);
     }
     EXPECT_EQ(world.Logged("has the value 7"), 3);
@@ -146,10 +157,15 @@ TEST_F(Menus, EveryScreenFitsEveryShapeInBothLanguages) {
             store.SetInt("Language", language);
             world.Get<Localization>().SetLanguage(Localization::kLanguages[language]);
             world.Finish(menu.Show(0.5f, {}));
-            for (const auto& [button, screen] : {std::pair{"SettingsButton", "SettingsScreen"}, {"LanguagesButton", "LanguagesScreen"},
-                                                 {"LanguagesBackButton", "SettingsScreen"}, {"CreditsButton", "CreditsScreen"},
-                                                 {"CreditsBackButton", "SettingsScreen"}, {"SettingsBackButton", "TitleHeader"},
-                                                 {"PlayButton", "PlayMenu"}, {"DifficultyHard", "PlayMenu"}, {"PlayBackButton", "MainMenu"}}) {
+            for (const auto& [button, screen] : {std::pair{"SettingsButton", "SettingsScreen"},
+                                                 {"LanguagesButton", "LanguagesScreen"},
+                                                 {"LanguagesBackButton", "SettingsScreen"},
+                                                 {"CreditsButton", "CreditsScreen"},
+                                                 {"CreditsBackButton", "SettingsScreen"},
+                                                 {"SettingsBackButton", "TitleHeader"},
+                                                 {"PlayButton", "PlayMenu"},
+                                                 {"DifficultyHard", "PlayMenu"},
+                                                 {"PlayBackButton", "MainMenu"}}) {
                 Tap(world, button);
                 ExpectTextsToFit(screen);
             }

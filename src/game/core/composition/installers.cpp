@@ -33,6 +33,16 @@ namespace vorn {
 
 namespace {
 
+/// An eager service that the game can start without. With no template it is the scene's own, if there is one.
+template <class Interface>
+void BindOptional(Container& container, const TemplateRef& source) {
+    if (source) {
+        container.BindTemplate<Interface>(source, Creation::Eager);
+    } else {
+        container.BindToScene<Interface>();
+    }
+}
+
 /// Binds the game's services. Each field names the template that carries one.
 class GameModule final : public Component, public Installer {
 public:
@@ -84,8 +94,8 @@ public:
 
         // These listen for the start of the first run, whether or not anything has asked for them by then.
         container.BindTemplate<IAdsService>(adsService, Creation::Eager);
-        container.BindTemplate<IHintsMediator>(hintsMediator, Creation::Eager);
-        container.BindTemplate<IHintsService>(hintsService, Creation::Eager);
+        BindOptional<IHintsMediator>(container, hintsMediator);
+        BindOptional<IHintsService>(container, hintsService);
 
         container.BindClass<ISceneLoaderService, SceneLoaderService>();
         container.BindClass<ISettings, Settings>();

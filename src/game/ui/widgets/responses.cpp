@@ -90,8 +90,19 @@ private:
     Vec2 goal;
 };
 
+class OnPressButton : public Component, public IPressHandler {
+    void OnPointerDown(const PointerEvent&) final { Respond(); }
+    virtual void Respond() = 0;
+};
+
+class OnReleaseButton : public Component, public IPressHandler {
+    void OnPointerUp(const PointerEvent&) final { Respond(); }
+    virtual void Respond() = 0;
+};
+
 /// Slides an element, on game time, when its own is pressed or released.
-class ButtonMove : public Component, public IPressHandler {
+template <class Trigger>
+class ButtonMove : public Trigger {
 public:
     static void Describe(Schema<ButtonMove>& schema) {
         schema.Required("rectTransform", &ButtonMove::rectTransform)
@@ -99,24 +110,16 @@ public:
             .Field("animDuration", &ButtonMove::animDuration);
     }
 
-protected:
-    void Move() const { SlideTo(*rectTransform, toLocalPosition, animDuration); }
-
 private:
+    void Respond() override { SlideTo(*rectTransform, toLocalPosition, animDuration); }
+
     Ref<RectTransform> rectTransform;
     Vec2 toLocalPosition;
     float animDuration = 0;
 };
 
-class MoveToOnPressButton final : public ButtonMove {
-public:
-    void OnPointerDown(const PointerEvent&) override { Move(); }
-};
-
-class MoveToOnReleaseButton final : public ButtonMove {
-public:
-    void OnPointerUp(const PointerEvent&) override { Move(); }
-};
+class MoveToOnPressButton final : public ButtonMove<OnPressButton> {};
+class MoveToOnReleaseButton final : public ButtonMove<OnReleaseButton> {};
 
 }  // namespace
 
