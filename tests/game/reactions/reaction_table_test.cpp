@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio.h"
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
@@ -146,6 +147,12 @@ int TargetRed(ReactionTest& t) { return Percent(t.world.On<Renderer>("Target").G
 int HiddenHeight(ReactionTest& t) { return t.IsActive("Hidden") ? Percent(t.PositionOf("Hidden").y) : -1; }
 int HiddenX(ReactionTest& t) { return static_cast<int>(t.PositionOf("Hidden").x); }
 
+int SubjectYaw(ReactionTest& t) { return Percent(Wrap180(t.world.Object("Subject").GetTransform().Euler().y) / 100); }
+
+int Hums(ReactionTest& t) {
+    return static_cast<int>(std::ranges::count(t.world.Get<Audio>().Voices(), "HumLoop", &SoundVoice::GroupName));
+}
+
 template <class T>
 int TargetHasOn(ReactionTest& t) {
     return t.world.On<T>("Target").IsComponentEnabled();
@@ -250,6 +257,12 @@ const std::vector<Row> kSceneSwitches{
 };
 
 const std::vector<Row> kEffects{
+    {kSwitch, "PlaySoundInTransformOnInteract: {audioName: Bell, place: Shown}", Bells, {Use}, {0, 1}},
+    {kSwitch, "PlaySoundOnInteract: {audioName: HumLoop}, StopSoundsAtTransformOnInteract", Hums, {Use}, {0, 0}},
+    {kItem, "PlaySoundOnInteract: {audioName: HumLoop}, StopSoundsOfTransformOnGrab", Hums, {Use, Grab}, {0, 1, 0}},
+    {kItem, "SetRotationOnDrop: {rotation: [0, 90, 0]}", SubjectYaw, {[](ReactionTest& t) { Grab(t); Drop(t); }}, {0, 90}},
+    {kSwitch, "TweenPlayer: {steps: [{duration: 0.3, rotateBy: [0, 40, 0]}]}, PlayTweensOnInteract",
+     SubjectYaw, {Use, Wait, Use, Wait}, {0, 0, 40, 0, 40}},
     {kSwitch, "PlaySoundOnInteract: {audioName: Bell}", Bells, {Use, Use}, {0, 1, 2}},
     {kItem, "PlaySoundOnDrop: {audioName: Bell}", Bells, {Grab, Drop}, {0, 0, 1}},
     {kBare, "PlaySoundOnCollision: {audioName: Bell}", Bells, {Knock, Knock}, {0, 1, 2}},

@@ -135,6 +135,44 @@ TEST_F(Scripting, WhatTakesTheHeldItemSkipsAnEmptyHandAndLeavesAPlacedItemAtRest
     EXPECT_FALSE(IsActive("Third"));
 }
 
+TEST_F(Scripting, AnItemTakenFromTheHandTellsItsOwnReactionsOnlyWhenItIsFitted) {
+    Place(R"(
+- {name: First, template: test/key, components: [AchieveEventOnConsume: {achieveEventName: Consumed}]}
+- {name: Second, template: test/key, components: [GrabbableFailCheckableEventOnInteractWith: {eventToFailName: Loose}]}
+- {name: Chute, components: [Interactable, DropAndDeactivateOnInteract]}
+- {name: Hook, components: [Interactable, MoveToPositionCurrentGrabbableOnInteract: {moveToTransform: .}]}
+)");
+    events->Achieve("Loose");
+    Grab("First");
+    Use("Chute");
+    EXPECT_FALSE(IsActive("First") || Hand().CarryingItem() || events->IsAchieved("Consumed"));
+    EXPECT_TRUE(Use("Hook").IsDone());
+    Grab("Second");
+    Use("Hook");
+    EXPECT_FALSE(events->IsAchieved("Loose"));
+}
+
+TEST_F(Scripting, AFurnaceUsesUpAllThatLiesInIt) {
+    Place(R"(
+- {name: First, template: test/key, position: [5, 1, 0]}
+- {name: Second, template: test/key, position: [5.5, 1, 0]}
+- name: Furnace
+  template: test/volume
+  position: [5, 0, 0]
+  components: [GrabbablesDetector, GrabbablesContainer: {detector: .}, Interactable, ConsumeGrabbablesContainerOnInteract: {container: .}]
+)");
+    world.Run(0.2);
+    Use("Furnace");
+    EXPECT_FALSE(IsActive("First") || IsActive("Second"));
+}
+
+TEST_F(Scripting, TheActionButtonLightsABomb) {
+    Place("- {name: Bomb, template: items/bomb, position: [0, 1.2, 1]}");
+    AimAt("Bomb");
+    Press(Key::F);
+    EXPECT_EQ(Played("Fuse"), 1);
+}
+
 TEST_F(Scripting, ADepositReplacesAndARechargeNeverAdds) {
     Place(R"(
 - {name: EggGun, template: items/egg_gun}
