@@ -1,9 +1,10 @@
+#include "game/interaction/interfaces/context_buttons.h"
+
 #include "engine/platform/local_ad_network.h"
 #include "engine/ui/controls.h"
 #include "game/core/interfaces/asset_data.h"
 #include "game/hints/interfaces/hint_save.h"
 #include "game/hints/interfaces/object_hints.h"
-#include "game/interaction/interfaces/context_buttons.h"
 #include "game/reactions/reaction_fixture.h"
 #include "game/services/interfaces/ads.h"
 
@@ -234,7 +235,9 @@ TEST_F(HintButtons, TheHeldItemsButtonStepsBackInAZoneAndGoesWithTheItem) {
 }
 
 TEST_F(HintButtons, APosterTellsOfAnItemOnlyTheFirstTime) {
-    Place("- {name: Poster, components: [Interactable, ShowDescriptionHintOnInteract: {itemAsset: test_key, duration: 1}]}");
+    Place(
+        "- {name: Poster, components: [Interactable, ShowDescriptionHintOnInteract: {itemAsset: test_key, duration: "
+        "1}]}");
     Use("Poster");
     EXPECT_EQ(Message(), "It opens the chest.");
     world.Run(3);

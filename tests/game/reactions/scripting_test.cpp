@@ -4,6 +4,7 @@
 #include "engine/ui/device_keyboard.h"
 #include "engine/ui/label.h"
 #include "game/core/interfaces/items_facade.h"
+#include "game/core/interfaces/noise.h"
 #include "game/interaction/interfaces/passwords.h"
 #include "game/interaction/interfaces/weapons.h"
 #include "game/reactions/codes/show_device_keyboard_on_interact.h"
@@ -14,6 +15,7 @@ namespace vorn {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 
 class Scripting : public ReactionTest {
 protected:
@@ -171,6 +173,33 @@ TEST_F(Scripting, TheActionButtonLightsABomb) {
     AimAt("Bomb");
     Press(Key::F);
     EXPECT_EQ(Played("Fuse"), 1);
+}
+
+TEST_F(Scripting, ANoiseComesFromWhereItsSoundDoes) {
+    struct Ear final : INoiseManager {
+        bool SilentMode() const override { return false; }
+        void SetSilentMode(bool) override {}
+        void SetToSilence() override {}
+        void AddNoise(Vec3 position, NoiseIntensity intensity, float) override {
+            heard.emplace_back(position.x, intensity);
+        }
+
+        std::vector<std::pair<float, NoiseIntensity>> heard;
+    } ear;
+    world.GetContainer().BindInstance<INoiseManager>(ear);
+    Place(R"(
+- {name: Belfry, position: [9, 0, 0]}
+- name: Rope
+  position: [3, 0, 0]
+  components:
+    - Interactable
+    - NoiseOnInteract: {noiseIntensity: Weak}
+    - PlaySoundOnInteract: {noiseIntensity: Medium}
+    - PlaySoundInTransformOnInteract: {audioName: Bell, place: Belfry, noiseIntensity: Alarm}
+)");
+    Use("Rope");
+    EXPECT_THAT(ear.heard, ElementsAre(Pair(3, NoiseIntensity::Weak), Pair(3, NoiseIntensity::Medium),
+                                       Pair(9, NoiseIntensity::Alarm)));
 }
 
 TEST_F(Scripting, ADepositReplacesAndARechargeNeverAdds) {

@@ -1,4 +1,3 @@
-#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_async.h"
@@ -8,6 +7,7 @@
 #include "game/interaction/interaction_families.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/interaction/message_line.h"
+#include "game/interaction/object_motion.h"
 #include "game/player/interfaces/player.h"
 #include "game/services/interfaces/audio.h"
 
@@ -129,47 +129,11 @@ private:
     AssetRef<Material> normalMaterial;
 };
 
-/// Hands a body over to physics, if there is one, and moves an object to a pose in which it stays.
-class ConditionToInteractMoveEffect final : public ConditionToInteractEffect {
-    using Self = ConditionToInteractMoveEffect;
-
+class ConditionToInteractMoveEffect final : public ConditionToInteractEffect, public ObjectMotion {
 public:
-    static void Describe(Schema<Self>& schema) {
-        schema.Required("objectToMoveTransform", &Self::objectToMoveTransform)
-            .Field("initialPosition", &Self::initialPosition)
-            .Field("initialRotation", &Self::initialRotation)
-            .Field("finalPosition", &Self::finalPosition)
-            .Field("finalRotation", &Self::finalRotation)
-            .Field("rb", &Self::rb)
-            .Field("animDuration", &Self::animDuration)
-            .Field("localMovement", &Self::localMovement)
-            .Field("rotateCurve", &Self::rotateCurve)
-            .Field("movementCurve", &Self::movementCurve);
-    }
+    using ObjectMotion::Describe;
 
-    Task<> ShowConditionFeedback(CancellationToken) override {
-        if (!rb) rb = Find<RigidBody>();
-        if (rb) rb->SetKinematic(false);
-
-        auto& tweens = GetWorld().Get<Tweens>();
-        const Space space = localMovement ? Space::Local : Space::World;
-        const Tween turn = tweens.RotateTo(*objectToMoveTransform, finalRotation, animDuration, space);
-        const Tween move = tweens.MoveTo(*objectToMoveTransform, finalPosition, animDuration, space);
-        return DOAsync(tweens.Sequence().Append(turn.SetEase(rotateCurve)).Join(move.SetEase(movementCurve)));
-    }
-
-private:
-    Ref<Transform> objectToMoveTransform;
-    /// These two are a note for the designer: the move starts from wherever the object is.
-    Vec3 initialPosition;
-    Vec3 initialRotation;
-    Vec3 finalPosition;
-    Vec3 finalRotation;
-    Ref<RigidBody> rb;
-    float animDuration = 2;
-    bool localMovement = true;
-    Ease rotateCurve = Ease::InOutSine;
-    Ease movementCurve = Ease::InOutSine;
+    Task<> ShowConditionFeedback(CancellationToken) override { return MoveObject(*this); }
 };
 
 class ConditionToInteractParticleSystemEffect final : public ConditionToInteractEffect {

@@ -7,6 +7,7 @@
 #include "engine/tween/tween_player.h"
 #include "engine/tween/tweens.h"
 #include "game/interaction/interfaces/interactable.h"
+#include "game/interaction/object_motion.h"
 #include "game/player/interfaces/camera.h"
 #include "game/player/interfaces/player.h"
 #include "game/reactions/reaction_bases.h"
@@ -29,44 +30,11 @@ private:
     Ref<RigidBody> rb;
 };
 
-/// Moves and turns an object to its final pose, from wherever it is.
-class MoveObjectOnInteract final : public OnInteract {
+class MoveObjectOnInteract final : public OnInteract, public ObjectMotion {
 public:
-    static void Describe(Schema<MoveObjectOnInteract>& schema) {
-        schema.Required("objectToMoveTransform", &MoveObjectOnInteract::objectToMoveTransform)
-            .Field("finalPosition", &MoveObjectOnInteract::finalPosition)
-            .Field("finalRotation", &MoveObjectOnInteract::finalRotation)
-            .Field("initialPosition", &MoveObjectOnInteract::initialPosition)
-            .Field("initialRotation", &MoveObjectOnInteract::initialRotation)
-            .Field("rb", &MoveObjectOnInteract::rb)
-            .Field("animDuration", &MoveObjectOnInteract::animDuration)
-            .Field("localMovement", &MoveObjectOnInteract::localMovement)
-            .Field("rotateCurve", &MoveObjectOnInteract::rotateCurve)
-            .Field("movementCurve", &MoveObjectOnInteract::movementCurve)
-            .Inject(&MoveObjectOnInteract::tweens);
-    }
+    using ObjectMotion::Describe;
 
-    Task<> DoOnInteract(CancellationToken) override {
-        if (OrOwn(*this, rb)) rb->SetKinematic(false);
-        const Space space = localMovement ? Space::Local : Space::World;
-        const Tween turn = tweens->RotateTo(*objectToMoveTransform, finalRotation, animDuration, space);
-        const Tween move = tweens->MoveTo(*objectToMoveTransform, finalPosition, animDuration, space);
-        return DOAsync(tweens->Sequence().Append(turn.SetEase(rotateCurve)).Join(move.SetEase(movementCurve)));
-    }
-
-private:
-    Ref<Transform> objectToMoveTransform;
-    Vec3 finalPosition;
-    Vec3 finalRotation;
-    /// These two are a note for the level's author.
-    Vec3 initialPosition;
-    Vec3 initialRotation;
-    Ref<RigidBody> rb;
-    float animDuration = 2;
-    bool localMovement = true;
-    Ease rotateCurve = Ease::InOutSine;
-    Ease movementCurve = Ease::InOutSine;
-    Ref<Tweens> tweens;
+    Task<> DoOnInteract(CancellationToken) override { return MoveObject(*this); }
 };
 
 /// Lets a body loose and pushes it, by default the way the player looks.
