@@ -11,8 +11,10 @@
 #include "game/interaction/interfaces/interactable.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/interaction/interfaces/passwords.h"
+#include "game/interaction/interfaces/teleport.h"
 #include "game/player/input/interfaces/input_manager.h"
 #include "game/player/interfaces/player.h"
+#include "game/services/interfaces/analytics.h"
 #include "game/services/interfaces/audio.h"
 #include "game/story/interfaces/cutscenes.h"
 #include "game/support/game_world.h"
@@ -281,15 +283,41 @@ TEST_F(Runs, ARunAfterLeavingThroughThePauseMenuStartsClean) {
     EXPECT_FALSE(world.Get<Audio>().IsPlaying("Switch")) << "its bus is still paused";
 }
 
+struct TeleportCalls final : ITeleportZonesController {
+    bool Teleporting() const override { return false; }
+    void Init(const Ref<ISceneTransitionView>&, const Ref<IPlayer>&, const Ref<IGameProgressService>&) override {
+        calls.emplace_back("Init");
+    }
+    void OnStartGame(const Ref<IZoneDetector>& detector) override {
+        calls.emplace_back(detector ? "Start" : "no detector");
+    }
+    void OnEnterZone(const Ref<ILocationTrigger>&, CancellationToken) override {}
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(Runs, TeleportZonesAreInitialisedBeforeTheyStart) {
+    TeleportCalls teleport;
+    world.GetContainer().BindInstance<ITeleportZonesController>(teleport);
+    Boot();
+    StartRun({"SkipIntroOption"});
+    AwaitControl();
+    EXPECT_THAT(teleport.calls, ElementsAre("Init", "Start"));
+}
+
 TEST(StartUp, TheShippedSplashLeadsToTheMenuScene) {
     GameWorld world;
     world.GetScene().RequestLoad(0);
     world.Run(0.5);
     EXPECT_EQ(world.Logged("Play the video"), 1);
     EXPECT_EQ(world.GetScene().Name(), "boot");
+    int reviewsPrepared = 0;
+    const Connection listening =
+        world.Resolve<IInAppReviewManager>().OnInitialize.Connect(nullptr, [&] { ++reviewsPrepared; });
     ASSERT_TRUE(world.RunUntil([&] { return IsTappable(world, "PlayButton"); }, 9));
     EXPECT_EQ(world.Logged("End Reached"), 1);
     EXPECT_EQ(world.GetScene().Name(), "menu");
+    EXPECT_EQ(reviewsPrepared, 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "game/core/interfaces/canvas_root.h"
 #include "game/core/interfaces/run.h"
 #include "game/core/interfaces/settings.h"
-#include "game/player/input/interfaces/input_manager.h"
 #include "game/services/interfaces/audio.h"
 #include "game/support/game_world.h"
 #include "game/support/screens.h"
@@ -22,14 +21,7 @@ namespace {
 
 class Menus : public GameTest {
 protected:
-    float PadSize() {
-        return world.Resolve<IGameInputControllerManager>()
-            .GameInputController()
-            ->MovementInput()
-            ->RectTransform()
-            ->Size()
-            .x;
-    }
+    float PadSize() { return world.On<RectTransform>("Joystick").Size().x; }
     float XOf(std::string_view element) { return ElementProbe::Of(*FindElement(world, element)).rect.Center().x; }
 
     /// Every text that shows has a translation, fits its rectangle and lies on the screen.

@@ -82,9 +82,11 @@ private:
 class GameMovementInputPC final : public GameMovementInput {
 public:
     static void Describe(Schema<GameMovementInputPC>& schema) {
-        schema.Base<View>().Inject(&GameMovementInputPC::devices);
+        schema.Base<View>().Required("pad", &GameMovementInputPC::pad).Inject(&GameMovementInputPC::devices);
     }
 
+    /// Keys have no size, so the size setting goes to the pad of the touch scheme.
+    Ref<vorn::RectTransform> RectTransform() const override { return pad; }
     void SetToOrigin() override {}
 
 private:
@@ -116,6 +118,7 @@ private:
         OnActionEnd.Raise();
     }
 
+    Ref<vorn::RectTransform> pad;
     Ref<vorn::Input> devices;
 };
 
