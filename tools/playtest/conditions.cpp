@@ -1,5 +1,6 @@
 #include "conditions.h"
 
+#include "controls.h"
 #include "engine/audio/audio.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/element_probe.h"
@@ -75,6 +76,7 @@ constexpr auto kKinds = std::to_array<ConditionKind>({
     {"state", 2, IsInState},
     {"down", 1, [](GameProbe& game, Arguments a) { return !game.Object(a[0]).Require<IKillable>().IsAlive(); }},
     {"control", 0, [](GameProbe& game, Arguments) { return game.HasControl(); }},
+    {"touch", 0, [](GameProbe& game, Arguments) { return Controls{game}.UsesTouch(); }},
     {"alive", 0, [](GameProbe& game, Arguments) { return game.Player().Alive(); }},
     {"standing", 0, [](GameProbe& game, Arguments) { return game.Player().IsStanding(); }},
     {"holding", 1, [](GameProbe& game, Arguments a) { return game.HeldItem() == (a[0] == "nothing" ? "" : a[0]); }},
