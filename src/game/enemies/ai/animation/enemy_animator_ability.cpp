@@ -98,6 +98,7 @@ void EnemyAnimatorAbility::StopWalking() {
 void EnemyAnimatorAbility::StartWalking(bool run) {
     if (!MayWalk() || !player->Alive()) return;
     running = run;
+    ++walkOrders;
     EnemyAnimatorAbility::StartWalking();
 }
 
@@ -341,12 +342,13 @@ Task<bool> EnemyAnimatorAbility::StopAtTransformAndPlayCustomAnimation(Ref<Trans
                                                                        float animationTime) {
     auto& walker = GetObject().Require<IEnemyWalker>();
     const auto interrupted = [this] { return seePlayerReactionPlaying || down; };
+    const auto sentOn = [this, before = walkOrders] { return walkOrders != before; };
     walker.StopAbility();
     if (interrupted()) co_return false;
     co_await walker.MoveToTransformSmooth(transformWhereStop);
 
     for (const ClipRef& clip : clips) {
-        if (interrupted()) co_return false;
+        if (interrupted() || sentOn()) co_return false;
         walker.StopAbility();
         animator->CrossFade(clip->Name(), kFade);
         currentClip = clip;
@@ -354,7 +356,7 @@ Task<bool> EnemyAnimatorAbility::StopAtTransformAndPlayCustomAnimation(Ref<Trans
         currentClip = {};
     }
     if (interrupted()) co_return false;
-    if (walk && IsEnemyOnDuty(GetObject())) walker.BeginAbility(false);
+    if (walk && !sentOn() && IsEnemyOnDuty(GetObject())) walker.BeginAbility(false);
     co_return true;
 }
 

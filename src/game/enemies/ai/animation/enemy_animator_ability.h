@@ -125,6 +125,8 @@ private:
     /// The parameters that hold the enemy in a pose of a timed death.
     std::vector<std::string> poseParameters;
     CancellationSource timedDeaths;
+    /// Counts the times that a behaviour has set the pace. Custom clips from before the last leave the walker alone.
+    int walkOrders = 0;
     bool running = false;
     /// From the blow until the enemy is on its feet again, which is longer than it is dead.
     bool down = false;

@@ -34,7 +34,6 @@ void BasicAI::OnCreated() {
     animator->OnEnableAI.Add(this, &BasicAI::EnableAbilities);
     listenNoiseAbility->OnHearNoise.Add(this, &BasicAI::OnHearNoise);
     listenNoiseAbility->OnHearAlarm.Add(this, &BasicAI::OnHearAlarm);
-    playerCatcher->OnCatchPlayer.Add(this, &BasicAI::CatchPlayer);
 
     SetTransitionsBetweenStates();
     InitRagdoll();
@@ -230,10 +229,12 @@ void BasicAI::OpenEyes() {
     seeTarget->BeginAbility();
     seeTarget->OnTargetSeen.AddOnce(this, &BasicAI::OnSeeTargetPlayer);
     playerCatcher->BeginAbility();
+    playerCatcher->OnCatchPlayer.AddOnce(this, &BasicAI::CatchPlayer);
 }
 
 void BasicAI::CloseEyes() {
     playerCatcher->StopAbility();
+    playerCatcher->OnCatchPlayer.Remove(this, &BasicAI::CatchPlayer);
     seeTarget->StopAbility();
     seeTarget->OnTargetSeen.Remove(this, &BasicAI::OnSeeTargetPlayer);
 }

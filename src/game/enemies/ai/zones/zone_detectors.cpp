@@ -70,6 +70,7 @@ private:
 
 class EnemyZoneDetector final : public ZoneDetector, public IEnemyZoneDetector {};
 
+/// An empty list sets no limit to where the enemy walks.
 class AIZoneLimits final : public Component, public IAIZoneLimits {
 public:
     static void Describe(Schema<AIZoneLimits>& schema) { schema.Field("walkableZones", &AIZoneLimits::walkableZones); }

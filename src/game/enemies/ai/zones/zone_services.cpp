@@ -113,7 +113,7 @@ private:
 
     static bool MayWalkIn(const IZoneDetector& detector, const Ref<ZoneTrigger>& zone) {
         const Ref<IAIZoneLimits> limits = detector.ZoneLimits();
-        return !limits || std::ranges::count(limits->WalkableZones(), zone) > 0;
+        return !limits || limits->WalkableZones().empty() || std::ranges::count(limits->WalkableZones(), zone) > 0;
     }
 
     Ref<ZoneWaypointData> MaybeStayIn(const ZoneTrigger& zone, Vec3 position) {

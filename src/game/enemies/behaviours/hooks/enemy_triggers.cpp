@@ -43,6 +43,7 @@ private:
 void EnemyDoAnimationOnTriggerEnter::Describe(Schema<EnemyDoAnimationOnTriggerEnter>& schema) {
     using Self = EnemyDoAnimationOnTriggerEnter;
     schema.Required("transformWhereDoAnimation", &Self::transformWhereDoAnimation)
+        .Field("visitorTag", &Self::visitorTag)
         .Field("clips", &Self::clips)
         .Field("walkAfterAnimation", &Self::walkAfterAnimation)
         .Field("reactionModifierVariableName", &Self::reactionModifierVariableName)
@@ -52,6 +53,7 @@ void EnemyDoAnimationOnTriggerEnter::Describe(Schema<EnemyDoAnimationOnTriggerEn
 }
 
 void EnemyDoAnimationOnTriggerEnter::OnOverlapBegan(Collider& other) {
+    if (!visitorTag.empty() && !other.HasTag(visitorTag)) return;
     if (const auto animator = other.Find<IEnemyAnimator>()) DoAnimation(animator);
 }
 

@@ -23,6 +23,8 @@ public:
 private:
     Task<> DoAnimation(Ref<IEnemyAnimator> animator);
 
+    /// When given, only an enemy with this tag stops here: others may have neither the clips nor a way to get up.
+    std::string visitorTag;
     Ref<Transform> transformWhereDoAnimation;
     std::vector<ClipRef> clips;
     bool walkAfterAnimation = true;

@@ -1,0 +1,160 @@
+#include "engine/physics/rigid_body.h"
+#include "game/core/interfaces/progress.h"
+#include "game/enemies/cast_level.h"
+
+namespace vorn {
+namespace {
+
+constexpr const char* kVorn = "- {name: Vorn, template: cast/vorn, with: {start: Middle/Waypoint}}\n";
+
+enum class Blow { Shock, Item, Trap };
+
+struct Fall {
+    const char* who;
+    Blow blow;
+    const char* pose;
+    double shortest;
+    double longest;
+};
+
+class Hits : public CastLevel {
+protected:
+    void Strike(Blow blow) {
+        if (blow == Blow::Shock) Vorn<IElectrocutable>().Electrocute();
+        if (blow == Blow::Item) Vorn<IHittableByItem>().GetHitByItem();
+        if (blow == Blow::Trap) Vorn<ITrappable>().FallIntoTrap(PositionOf());
+    }
+};
+
+class Falls : public Hits, public testing::WithParamInterface<std::tuple<Fall, int>> {};
+
+TEST_P(Falls, KeepAnEnemyDownForTheirTime) {
+    const auto [fall, frameRate] = GetParam();
+    Begin(fmt::format("- {{name: Vorn, template: cast/{}}}", fall.who));
+    world.SetFrameRate(frameRate);
+    world.Run(1);
+    Strike(fall.blow);
+    EXPECT_TRUE(Takes("Vorn", fall.pose, 0.5));
+    ASSERT_TRUE(world.RunUntil([&] { return !IsAlive(); }, 6));
+    const double downAt = world.GetClock().Now();
+    const Vec3 place = PositionOf();
+
+    Strike(fall.blow);
+    ASSERT_TRUE(world.RunUntil([&] { return IsAlive(); }, 70));
+    EXPECT_GT(world.GetClock().Now() - downAt, fall.shortest - 0.1);
+    EXPECT_LT(world.GetClock().Now() - downAt, fall.longest + 0.1);
+    EXPECT_THAT(PositionOf(), IsNear(place, 0.1f));
+    EXPECT_TRUE(Walks("Vorn", 15));
+    EXPECT_EQ(Pose(), "Walk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cast, Falls,
+                         testing::Combine(testing::Values(Fall{"vorn", Blow::Shock, "Electrocuted", 45, 45},
+                                                          Fall{"vorn", Blow::Item, "Dizzy", 10, 10},
+                                                          Fall{"vorn", Blow::Trap, "HumanoidTrapped", 20, 35},
+                                                          Fall{"gull_curable", Blow::Shock, "BirdFall", 60, 60},
+                                                          Fall{"gannet", Blow::Item, "Dizzy", 15, 15},
+                                                          Fall{"marta", Blow::Trap, "HumanoidFall", 20, 35}),
+                                          testing::Values(30, 60)));
+
+TEST_F(Hits, AnEggStunsButAThingOnTheFloorDoesNot) {
+    Begin(std::string{kVorn} + R"(
+- name: Key
+  layer: Items
+  position: [0, 0.06, 2]
+  components: [BoxCollider: {size: 0.1}, RigidBody, Grabbable]
+)");
+    MakeNoise({0, 0, 4});
+    ASSERT_TRUE(world.RunUntil([&] { return PositionOf().z > 3; }, 5));
+    EXPECT_TRUE(IsAlive());
+
+    SceneObject& egg = world.Spawn("- {template: kit/egg, position: [0, 1.7, 6]}");
+    egg.Require<RigidBody>().SetVelocity({0, 0, -15});
+    EXPECT_TRUE(Takes("Vorn", "Dizzy", 1));
+}
+
+TEST_F(Hits, ThePlayersTrapThrowsTheStoker) {
+    Begin(R"(
+- {name: Coal, template: spots/coal, position: [6, 0, 0]}
+- {template: player/trap, position: [3, 0.1, 0]}
+- {name: Vorn, template: cast/stoker, with: {coal: Coal, furnace: Coal}}
+)");
+    ASSERT_TRUE(world.RunUntil([&] { return !IsAlive(); }, 6));
+    const float standing = PositionOf("Vorn/Hips").y;
+    EXPECT_TRUE(world.RunUntil([&] { return PositionOf("Vorn/Hips").y > standing + 0.2f; }, 1));
+    EXPECT_TRUE(Takes("Vorn", "HumanoidShovel", 60));
+}
+
+TEST_F(Hits, ABlastKillsUntilTheNextDayAndDeathsAreCounted) {
+    Begin(std::string{kVorn} + R"(
+- {name: Gull, template: cast/gull_curable, position: [8, 0, 0]}
+- components: [AchieveCheckableEventOnEnemiesAreDead: {enemiensObjects: [Vorn, Gull], eventToAchieveOnCheatName: AllDown}]
+)",
+          "Vorn, Gull");
+    world.Finish(Vorn<IHittableByItem>().GetHitByItem(1));
+    EXPECT_FALSE(Events().IsAchieved("AllDown"));
+    Vorn<IHittableByExplosion>().HitByExplosion();
+    EXPECT_TRUE(Events().IsAchieved("AllDown"));
+    EXPECT_FALSE(Walks("Vorn", 70));
+
+    Starter().StopEnemies();
+    StartDay();
+    EXPECT_TRUE(Walks());
+}
+
+TEST_F(Hits, TheGullDropsOffEveryMinuteAndGasMakesItATern) {
+    Begin("- {name: Vorn, template: cast/gull_curable}");
+    EXPECT_FALSE(Takes("Vorn", "BirdSleep", 59));
+    EXPECT_TRUE(Takes("Vorn", "BirdSleep", 2));
+    EXPECT_FALSE(Walks("Vorn", 29));
+    EXPECT_TRUE(Walks());
+
+    world.Spawn("- components: [BoxCollider: {size: [30, 2, 18], trigger: true}, CureEnemyOnTriggerEnter]");
+    world.Run(1);
+    EXPECT_FALSE(world.Object("Vorn").IsActive());
+    EXPECT_TRUE(Walks("tern", 60));
+}
+
+TEST_F(Hits, WhatADownedEnemyGuardsIsLockedAgainAtANewDayUntilItIsUsed) {
+    Begin(R"(
+- name: Vorn
+  template: cast/vorn
+  components: [EnableInteractableOnDisableAI: {interactable: Pocket}]
+  children: [{name: Pocket, components: [Interactable]}]
+)");
+    auto& pocket = world.On<IInteractable>("Pocket");
+    EXPECT_FALSE(pocket.Enabled());
+    Strike(Blow::Shock);
+    EXPECT_TRUE(pocket.Enabled());
+
+    Starter().StopEnemies();
+    world.Resolve<IGameProgressService>().OnNewLifeStarts.Raise();
+    StartDay();
+    EXPECT_FALSE(pocket.Enabled());
+
+    const Task<> stun = Vorn<IHittableByItem>().GetHitByItem(1);
+    EXPECT_TRUE(world.Finish(pocket.Interact({})));
+    world.Finish(stun);
+    EXPECT_TRUE(pocket.Enabled());
+}
+
+TEST_F(Hits, OnlyANearNoiseMakesAnEnemyStartAndDropWhatItHolds) {
+    Begin(R"(
+- name: Vorn
+  template: cast/vorn
+  components:
+    - EnemyDoAnimationOnHearNoise: {clips: [HumanoidRoar], distanceToDoAnimation: 2}
+    - EnemyDropObjectOnHearNoise: {objectToDrop: Tin, objectToDropRigibody: Tin, distanceToDoAnimation: 2}
+  children: [{name: Tin, position: [0.8, 1, 0], components: [BoxCollider: {size: 0.1}, RigidBody: {kinematic: true}]}]
+)");
+    MakeNoise(PositionOf() + Vec3{0, 0, 2.1f});
+    EXPECT_FALSE(Takes("Vorn", "HumanoidRoar", 0.3));
+    EXPECT_GT(PositionOf("Tin").y, 0.9f);
+    MakeNoise(PositionOf() + Vec3{0, 0, 1.9f});
+    EXPECT_TRUE(Takes("Vorn", "HumanoidRoar", 0.3));
+    world.Run(1);
+    EXPECT_LT(PositionOf("Tin").y, 0.2f);
+}
+
+}  // namespace
+}  // namespace vorn
