@@ -47,6 +47,10 @@ void HideOnEnterPlace::PlayerStartInside(const Ref<IPlayer>& insider) {
     ArmLid();
 }
 
+void HideOnEnterPlace::EndHiding() {
+    if (hidden && player) OpenHidingPlace();
+}
+
 void HideOnEnterPlace::OnEnabled() {
     if (interactableDoor) interactableDoor->SetEnabled(true);
 }

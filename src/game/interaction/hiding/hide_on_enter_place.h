@@ -2,6 +2,7 @@
 
 #include "engine/physics/contacts.h"
 #include "game/interaction/doors/interactable_open_close.h"
+#include "game/interaction/interfaces/hiding.h"
 
 namespace vorn {
 
@@ -23,7 +24,7 @@ struct DoorAndHiddenTransform {
 
 /// A trigger volume that walks the player in, shuts itself and hides him from the enemies. He comes out by opening the
 /// lid or, where he may move, by walking out.
-class HideOnEnterPlace final : public Component, public virtual ITriggerListener {
+class HideOnEnterPlace final : public Component, public virtual ITriggerListener, public IHidingSpot {
 public:
     static void Describe(Schema<HideOnEnterPlace>& schema);
 
@@ -31,6 +32,8 @@ public:
     void SetHidden(bool value) { hidden = value; }
     /// Only arms the lid: the player's place, gates and buttons stay as the start of the level set them.
     void PlayerStartInside(const Ref<IPlayer>& insider);
+
+    void EndHiding() override;
 
     Event<> OnHide;
     Event<> OnExit;

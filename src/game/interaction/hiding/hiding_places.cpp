@@ -9,12 +9,19 @@ namespace vorn {
 namespace {
 
 /// A spot that the player enters and leaves by button. It only puts him out of sight: enemies who see him still can.
-class HidingPlace final : public Component, public virtual ITriggerListener {
+class HidingPlace final : public Component, public virtual ITriggerListener, public IHidingSpot {
 public:
     static void Describe(Schema<HidingPlace>& schema) {
         schema.Field("pathToHide", &HidingPlace::pathToHide)
             .Field("pathToExit", &HidingPlace::pathToExit)
             .Inject(&HidingPlace::player, &HidingPlace::gameInputControllerManager, &HidingPlace::gameRestarter);
+    }
+
+    void EndHiding() override {
+        if (!holdsPlayer) return;
+        Forget();
+        SetPlayerFree(true);
+        FadeControls(true);
     }
 
 private:
