@@ -167,7 +167,8 @@ public:
     }
 
     void DoOnCheat() override {
-        if (const auto fillable = OnFirstInstance<IFillable>(*itemsFacade, *fillableAsset)) fillable->Fill(fillEventName);
+        if (const auto fillable = OnFirstInstance<IFillable>(*itemsFacade, *fillableAsset))
+            fillable->Fill(fillEventName);
     }
 
 private:
