@@ -40,7 +40,9 @@ Template:
 
 }  // namespace
 
-ReactionTest::ReactionTest() : world(kDefinitions) {
+ReactionTest::ReactionTest() : ReactionTest(kDefinitions) {}
+
+ReactionTest::ReactionTest(const std::string& definitions) : world(definitions) {
     world.InstallServices();
     world.Spawn(R"(
 - {name: TestFloor, tag: TileSurface, components: [BoxCollider: {size: [60, 1, 60], center: [0, -0.5, 0]}]}

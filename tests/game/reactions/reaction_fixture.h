@@ -14,6 +14,8 @@ namespace vorn {
 class ReactionTest : public testing::Test {
 public:
     ReactionTest();
+    /// With other content than the reactions' own.
+    explicit ReactionTest(const std::string& definitions);
 
     /// Adds objects and lets them start.
     void Place(const std::string& objects);

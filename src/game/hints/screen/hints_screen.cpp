@@ -217,15 +217,21 @@ private:
         gameRestarter->OnEndGame.Add(this, &UI_Notification_Hints::Clear);
     }
 
-    void OnEnabled() override { Listen(); }
-    void OnDisabled() override { listening.clear(); }
+    void OnEnabled() override {
+        openAction = canvasRoot->GameInputControllerManager()->OnOpenHintsGameActionBegin.Connect(
+            this, &UI_Notification_Hints::OnOpenHints);
+        Listen();
+    }
+
+    void OnDisabled() override {
+        openAction.Disconnect();
+        listening.clear();
+    }
 
     /// The named events are made anew for each run.
     void Listen() {
         listening.clear();
         if (!IsLive()) return;
-        listening.push_back(canvasRoot->GameInputControllerManager()->OnOpenHintsGameActionBegin.Connect(
-            this, &UI_Notification_Hints::OnOpenHints));
         Follow(hintItemActiveName, currentItem);
         Follow(hintPuzleActiveName, currentPuzle);
     }
@@ -266,6 +272,7 @@ private:
 
     Ref<IAssetData> currentItem;
     Ref<IAssetData> currentPuzle;
+    Connection openAction;
     std::vector<Connection> listening;
 };
 
