@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/enemies/cast_level.h"
+#include "game/player/interfaces/movement.h"
 
 namespace vorn {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(EnemyDoors, ADoorwayKeepsItsSizeOverANewDayWithSomeoneInside) {
     EXPECT_FALSE(Doorway().IsSomeoneCrossing());
     EXPECT_THAT(volume.Size(), IsNear(empty));
 }
+
+class SearchedPlaces : public CastLevel, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SearchedPlaces, AreTornOpenInAChase) {
+    Begin(fmt::format(R"(
+- {{name: Vorn, template: cast/vorn, with: {{start: Middle/Waypoint}}}}
+- {{template: {}, position: [0, 0, -9], rotation: [0, 20, 0]}}
+)",
+                      GetParam()));
+    world.Finish(world.On<IInteractable>("Lid").Interact({}));
+    PutPlayerAt({0.4f, 0, -8});
+    MakeNoise({0.4f, 0, -8});
+    ASSERT_TRUE(Reaches(State::FollowPlayer, 2));
+    world.Finish(Player().BendDown({}));
+    Player().PlayerMovement()->SetCharacterControllerPositionAndRotation({0, 0.45f, -9}, {});
+    ASSERT_TRUE(world.RunUntil([&] { return !Player().TargetBehaviour()->IsVisible(); }, 2));
+    EXPECT_TRUE(world.RunUntil([&] { return daysEnded == 1; }, 20));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, SearchedPlaces, testing::Values("kit/searched_wardrobe", "kit/searched_chest"));
 
 TEST_F(EnemyDoors, TheBellCallsTheGannetIntoThePenAndTheGateKeepsItThere) {
     Begin(R"(

@@ -1,6 +1,8 @@
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/label.h"
 #include "game/core/interfaces/progress.h"
 #include "game/enemies/cast_level.h"
+#include "game/services/interfaces/audio.h"
 
 namespace vorn {
 namespace {
@@ -71,6 +73,29 @@ TEST_F(Hits, AnEggStunsButAThingOnTheFloorDoesNot) {
     SceneObject& egg = world.Spawn("- {template: kit/egg, position: [0, 1.7, 6]}");
     egg.Require<RigidBody>().SetVelocity({0, 0, -15});
     EXPECT_TRUE(Takes("Vorn", "Dizzy", 1));
+}
+
+TEST_F(Hits, AShockTellsItsTimeInWholeSeconds) {
+    Begin(kVorn);
+    Vorn<IElectrocutable>().Electrocute(59.6f);
+    world.Run(1);
+    EXPECT_EQ(world.On<Label>("Message").Text(), "Vorn is down for 60 seconds.");
+}
+
+TEST_F(Hits, VornFallsSilentAtTheFirstSightAfterEachSearchOnly) {
+    Begin(kVorn);
+    Starter().StopEnemies();
+    const auto sightSilencesHim = [&] {
+        world.Resolve<IAudioProvider>().Play3DSoundAtTransform("HumLoop", world.Object("Vorn").GetTransform());
+        Vorn<IEnemySeeTarget>().OnTargetSeen.Raise();
+        world.Run(0.5);
+        return !Playing("HumLoop");
+    };
+    EXPECT_TRUE(sightSilencesHim());
+    EXPECT_FALSE(sightSilencesHim());
+    for (int search = 0; search < 2; ++search) Vorn<IEnemyLookForPlayerBehaviour>().OnTargetNewPositionFound.Raise({});
+    EXPECT_TRUE(sightSilencesHim());
+    EXPECT_FALSE(sightSilencesHim());
 }
 
 TEST_F(Hits, ThePlayersTrapThrowsTheStoker) {

@@ -261,6 +261,12 @@ TEST_F(Rests, TheWholeCastKeepsGoingThroughNoisesAndBlows) {
         }
         const std::string& name = names[round % names.size()];
         world.On<ITrappable>(name).FallIntoTrap(PositionOf(name));
+        if (round % 3 == 2) {
+            Starter().StopEnemies();
+            world.Resolve<IGameRestarter>().EndGame();
+            world.Run(3);
+            StartDay();
+        }
         world.Run(40);
         for (const std::string& other : names) {
             EXPECT_NEAR(PositionOf(other).y, 0, 0.3f) << other;
