@@ -116,6 +116,10 @@ Condition ReadCondition(GameProbe& game, Words& words) {
 std::optional<std::string> AnswerQuestion(GameProbe& game, std::string_view question, const std::string& argument) {
     if (question == "code") return CodeOf(game, argument);
     if (question == "text") return Element(game, argument).text;
+    if (question == "point") {
+        const Vec2 point = Element(game, argument).tapPoint;
+        return fmt::format("{:.0f} {:.0f}", point.x, game.GetWorld().Get<Graphics>().ScreenSize().y - point.y);
+    }
     if (question == "parent") {
         const SceneObject* parent = game.Object(argument).Parent();
         return parent ? parent->Path() : "";
