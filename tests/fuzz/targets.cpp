@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/text/text_block.h"
 #include "game/game_types.h"
+#include "game/hints/interfaces/hint_save.h"
 #include "support/temporary_folder.h"
 
 namespace vorn {
@@ -35,6 +36,28 @@ void FeedPreferences(const std::string& bytes) {
     preferences.Flush();
 }
 
+/// A world with the shipped services. It is slow to make, so there is one, which is never freed.
+World& ServicesWorld() {
+    static World* const kWorld = [] {
+        const auto content = std::make_shared<Content>();
+        content->AddFolder(VORN_CONTENT_DIR);
+        content->AddMediaFolder(VORN_MEDIA_DIR);
+        auto* world = new World{content};
+        RegisterGameTypes(world->Types());
+        world->GetScene().Instantiate(world->Assets().Find<ObjectTemplate>("services/installers"));
+        return world;
+    }();
+    return *kWorld;
+}
+
+void FeedHintRecord(const std::string& bytes) {
+    Container& services = ServicesWorld().GetContainer();
+    ServicesWorld().Get<Preferences>().SetString("HintsData", bytes);
+    const Ref<IHintDataSaveLoad> record = services.Resolve<IHintsMediator>()->SaveLoad();
+    record->Load();
+    record->Save();
+}
+
 void FeedRichText(const std::string& bytes) {
     static FontLibrary fonts;
     const Vec2 box{300, 80};
@@ -46,6 +69,7 @@ void FeedRichText(const std::string& bytes) {
 
 constexpr auto kTargets = std::to_array<FuzzTarget>({
     {"content", FeedContent},
+    {"hint_record", FeedHintRecord},
     {"preferences", FeedPreferences},
     {"rich_text", FeedRichText},
 });
