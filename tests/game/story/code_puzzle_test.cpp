@@ -105,7 +105,7 @@ TEST(CodeDisplays, ShowTheRunsCode) {
     world.Place(R"(
 - {name: Row, template: puzzles/numerals, with: {passwordID: office}}
 - {template: puzzles/chart, with: {passwordID: basket}}
-- {name: Third, components: [SpriteRenderer: {sprite: charts/weights_2}]}
+- {name: Third, components: [SpriteRenderer: {sprite: charts/iron_2}]}
 )");
     std::vector<std::string> shown;
     for (SceneObject* slot : world.Object("Row").Children()) {
