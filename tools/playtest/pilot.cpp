@@ -225,13 +225,16 @@ void Pilot::MindTheCeiling(std::span<const Ref<Collider>> crawlSpaces) {
 
 void Pilot::Climb(NavLinkEnds ladder) {
     const bool up = ladder.end.y > ladder.start.y;
-    const Vec3 heading = Normalized(Flattened(ladder.end - ladder.start));
     const auto level = [&] { return up ? game.Feet().y > ladder.end.y : game.Feet().y < ladder.end.y + 0.2f; };
-    const auto there = [&] { return Length(Flattened(ladder.end - game.Feet())) < kLadderDistance; };
-
-    Halt();
-    LookAt(game.Eyes().Position() + Facing(heading) * FromEuler({up ? -kLadderPitch : kLadderPitch, 0, 0}) * kForward);
+    const auto wayTo = [&](Vec3 point) { return Flattened(point - game.Feet()); };
+    const auto there = [&] { return Length(wayTo(ladder.end)) < kLadderDistance; };
     const double deadline = game.Now() + 15;
+
+    // A hatch is little wider than the player, so he lines up with it first.
+    while (Length(wayTo(ladder.start)) > kCornerDistance && game.Now() < deadline) StepTowards(ladder.start);
+    Halt();
+    const Vec3 heading = Normalized(wayTo(ladder.end));
+    LookAt(game.Eyes().Position() + Facing(heading) * FromEuler({up ? -kLadderPitch : kLadderPitch, 0, 0}) * kForward);
     while (!level() && game.Now() < deadline) {
         controls.Move({0, 1});
         game.Frame();
