@@ -132,7 +132,9 @@ void Controls::Move(Vec2 direction) {
     SceneObject& stick = scheme.MovementInput()->RectTransform()->GetObject();
     const Vec2 centre = ElementProbe::Of(stick).rect.Center();
     if (!stickFinger) input.BeginTouch(kStickFinger, centre);
-    stickFinger = centre + direction * kStickRadius * stick.GetTransform().Scale().x;
+    // A thumb is never quite still, and the stick speaks only when it moves: a ladder's ends would stop the player.
+    const Vec2 goal = centre + direction * kStickRadius * stick.GetTransform().Scale().x;
+    stickFinger = stickFinger == goal ? goal + direction : goal;
     input.MoveTouch(kStickFinger, *stickFinger);
 }
 
