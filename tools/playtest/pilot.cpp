@@ -9,6 +9,7 @@ namespace vorn::playtest {
 namespace {
 
 constexpr float kAimTolerance = 0.4f;
+constexpr float kAimOvershoot = 0.2f;
 constexpr int kAimAttempts = 8;
 /// The camera trails the input by a few frames.
 constexpr double kSettleSeconds = 0.2;
@@ -19,6 +20,7 @@ constexpr float kWalkingAngle = 25;
 constexpr float kEyeHeight = 1.55f;
 constexpr float kComfortableReach = 1.9f;
 constexpr float kDoorReach = 1.3f;
+constexpr double kLastStepSeconds = 0.3;
 constexpr double kDoorSeconds = 1;
 constexpr double kProgressSeconds = 1;
 constexpr float kLeastProgress = 0.25f;
@@ -75,8 +77,14 @@ void Pilot::LookAt(const SceneObject& object) {
 std::optional<Vec3> Pilot::VisiblePoint(const SceneObject& object, Vec3 eyes) {
     World& world = game.GetWorld();
     for (const Vec3& point : AimPoints(object)) {
-        const std::optional<RayHit> hit = world.Get<Physics>().CastLine(eyes, point, SolidLayers(world));
-        if (hit && &hit->collider->BodyObject() == &object) return point;
+        // The aim is never exact, so what is only just in sight will not do.
+        const auto hits = [&](Vec3 error) {
+            const Vec3 aim = Facing(point - eyes) * FromEuler(error * kAimTolerance) * kForward;
+            const std::optional<RayHit> hit =
+                world.Get<Physics>().CastRay({eyes, aim}, Distance(eyes, point) + kAimOvershoot, SolidLayers(world));
+            return hit && &hit->collider->BodyObject() == &object;
+        };
+        if (std::ranges::all_of(std::array{Vec3{}, kUp, -kUp, kRight, -kRight}, hits)) return point;
     }
     return std::nullopt;
 }
@@ -115,7 +123,13 @@ void Pilot::Approach(const SceneObject& object) {
 
     const std::optional<Vec3> standpoint = FindStandpoint(object);
     if (!standpoint) throw Failure(fmt::format("{} cannot be reached from {}", object.Path(), Text(game.Feet())));
+    const Ref<const SceneObject> target = object;
     WalkTo(*standpoint);
+
+    // A walk ends a little short, which may be behind a corner.
+    const double deadline = game.Now() + kLastStepSeconds;
+    while (game.Now() < deadline && !VisiblePoint(*target, game.Feet() + kUp * kEyeHeight)) StepTowards(*standpoint);
+    Halt();
 }
 
 void Pilot::Select(const SceneObject& object) {
