@@ -14,6 +14,8 @@ TEST_F(LevelHints, EveryCheatOfTheCatalogueCanBeUnlockedAndSetsThePlayerOnAFloor
     constexpr int kLevel = 2;
     world.Finish(world.Resolve<ISceneLoaderService>().LoadScene(kLevel));
     world.Frames();
+    // Without the main controller no codes are drawn, and the level's displays say so.
+    world.TakeErrors("the code ''");
     const IHintsData& catalogue = *world.Resolve<IHintsMediator>().Source()->Data();
     std::vector<const IHintData*> entries(catalogue.Puzles().begin(), catalogue.Puzles().end());
     entries.insert(entries.end(), catalogue.Items().begin(), catalogue.Items().end());
