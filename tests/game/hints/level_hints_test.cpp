@@ -1,4 +1,5 @@
 #include "engine/navigation/navigation.h"
+#include "game/core/interfaces/items_facade.h"
 #include "game/core/interfaces/scenes.h"
 #include "game/hints/catalogue/hints_data_asset.h"
 #include "game/hints/cheats/cheater_manager.h"
@@ -12,7 +13,9 @@ using LevelHints = GameTest;
 
 TEST_F(LevelHints, EveryCheatOfTheCatalogueCanBeUnlockedAndSetsThePlayerOnAFloor) {
     constexpr int kLevel = 2;
-    world.Finish(world.Resolve<ISceneLoaderService>().LoadScene(kLevel));
+    auto& loader = world.Resolve<ISceneLoaderService>();
+    const Connection fillPool = loader.OnLoadScene.Connect(&world.Resolve<IItemsFacade>(), &IItemsFacade::OnStartGame);
+    world.Finish(loader.LoadScene(kLevel));
     world.Frames();
     // Without the main controller no codes are drawn, and the level's displays say so.
     world.TakeErrors("the code ''");
