@@ -45,9 +45,9 @@ bool AnyLabelSays(GameProbe& game, Arguments text) {
     });
 }
 
-bool IsInState(GameProbe& game, Arguments arguments) {
-    const Ref<IEnemyBehaviour> behaviour = game.Object(arguments[0]).Require<IAI>().EnemyBehaviour();
-    return behaviour && EnumName(behaviour->MyState()) == arguments[1];
+std::string StateOf(GameProbe& game, std::string_view enemy) {
+    const Ref<IEnemyBehaviour> behaviour = game.Object(enemy).Require<IAI>().EnemyBehaviour();
+    return behaviour ? std::string{EnumName(behaviour->MyState())} : std::string{};
 }
 
 bool IsActive(GameProbe& game, Arguments name) {
@@ -73,7 +73,7 @@ constexpr auto kKinds = std::to_array<ConditionKind>({
     {"near", 3, [](GameProbe& game, Arguments a) { return Distance(PlaceOf(game, a[0]), PlaceOf(game, a[1])) <= ToNumber(a[2]); }},
     {"open", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IOpenClose>().IsOpen(); }},
     {"usable", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IInteractable>().Enabled(); }},
-    {"state", 2, IsInState},
+    {"state", 2, [](GameProbe& game, Arguments a) { return StateOf(game, a[0]) == a[1]; }},
     {"down", 1, [](GameProbe& game, Arguments a) { return !game.Object(a[0]).Require<IKillable>().IsAlive(); }},
     {"control", 0, [](GameProbe& game, Arguments) { return game.HasControl(); }},
     {"touch", 0, [](GameProbe& game, Arguments) { return Controls{game}.UsesTouch(); }},
@@ -115,6 +115,7 @@ Condition ReadCondition(GameProbe& game, Words& words) {
 
 std::optional<std::string> AnswerQuestion(GameProbe& game, std::string_view question, const std::string& argument) {
     if (question == "code") return CodeOf(game, argument);
+    if (question == "state") return StateOf(game, argument);
     if (question == "text") return Element(game, argument).text;
     if (question == "point") {
         const Vec2 point = Element(game, argument).tapPoint;

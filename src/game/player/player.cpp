@@ -3,6 +3,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweens.h"
+#include "game/core/interfaces/settings.h"
 #include "game/core/interfaces/time_adapter.h"
 #include "game/enemies/ai/interfaces/death.h"
 #include "game/enemies/ai/interfaces/perception.h"
@@ -57,7 +58,7 @@ void Player::Describe(Schema<Player>& schema) {
         .Field("eyesLocalPositionStandup", &Player::eyesLocalPositionStandup)
         .Field("eyesLocalPositionCrouch", &Player::eyesLocalPositionCrouch)
         .Field("spawnTargetVisible", &Player::spawnTargetVisible)
-        .Inject(&Player::timeAdapter, &Player::audioProvider, &Player::physics, &Player::tweens);
+        .Inject(&Player::timeAdapter, &Player::audioProvider, &Player::physics, &Player::tweens, &Player::settings);
 }
 
 Ref<IPlayerAnimator> Player::PlayerAnimator() const { return playerAnimator; }
@@ -83,7 +84,8 @@ Task<> Player::Spawn(Ref<Transform> spawnTransform, CancellationToken token) {
     PlaceAt(spawnTransform->Position(), spawnTransform->Euler());
     co_await timeAdapter->Delay(kSpawnMilliseconds, token);
 
-    targetBehaviour->SetIsVisible(spawnTargetVisible);
+    // Enemies who could see a ghost, but not catch him, would never leave him alone.
+    targetBehaviour->SetIsVisible(spawnTargetVisible && settings->DifficultyMode() != DifficultyMode::Ghost);
     itemsSelector->Begin();
     SetAlive(true);
     canBeCatched = true;

@@ -8,6 +8,7 @@ namespace vorn {
 
 class IAudioProvider;
 class IRagdoll;
+class ISettings;
 class ITimeAdapter;
 class Physics;
 class PlayerAnimator;
@@ -99,6 +100,7 @@ private:
     LayerMask checkStandupLayers;
     bool spawnTargetVisible = false;
 
+    Ref<ISettings> settings;
     Ref<ITimeAdapter> timeAdapter;
     Ref<IAudioProvider> audioProvider;
     Ref<Physics> physics;

@@ -113,10 +113,12 @@ TEST_F(Hunt, ThePlayerClimbsTheLadderToo) {
         8));
 }
 
-TEST_F(Hunt, OnGhostHeNeverCatches) {
+TEST_F(Hunt, OnGhostThePlayerStartsUnseenAndIsNeverCaught) {
     world.Resolve<ISettings>().SetDifficultyMode(DifficultyMode::Ghost);
     Build();
     StartDay();
+    EXPECT_FALSE(Player().TargetBehaviour()->IsVisible());
+    Player().TargetBehaviour()->SetIsVisible(true);
     BeSeen();
     world.Run(10);
     EXPECT_TRUE(Player().Alive());

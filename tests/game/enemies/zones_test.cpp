@@ -57,6 +57,13 @@ TEST_F(ZoneGraph, AConfinedEnemyKeepsToItsZonesAndHearsOnlyAPlayerInThem) {
     EXPECT_EQ(StateOf(), State::Patrol);
 }
 
+TEST_F(ZoneGraph, AConfinedEnemyThatHasStrayedGoesHome) {
+    Build("- {name: Vorn, template: test/keeper, components: [AIZoneLimits: {walkableZones: [East]}]}");
+    EXPECT_THAT(Destinations("West", kPatrol), ElementsAre("East/Wardrobe", "East/Waypoint"));
+    EXPECT_THAT(Destinations("West", kSearch), ElementsAre("East/Wardrobe"));
+    EXPECT_THAT(Destinations("East", kSearch), ElementsAre("East/Wardrobe"));
+}
+
 TEST_F(ZoneGraph, AnEnemyOutsideAllZonesWaitsWithoutAnError) {
     Build("- {name: Vorn, template: cast/vorn, position: [-18, 0, 8]}");
     StartDay();

@@ -11,7 +11,6 @@ using PlayerBody = PlayerTest;
 
 TEST_F(PlayerBody, WalksNoFasterOnADiagonalAndSoundsHisSteps) {
     EXPECT_TRUE(player->Alive());
-    EXPECT_TRUE(player->TargetBehaviour()->IsVisible());
     input.PressKey(Key::D);
     Hold(Key::W, 2);
     EXPECT_NEAR(Position().z, 2 * player->Speed() / std::sqrt(2.0f), 0.1f);

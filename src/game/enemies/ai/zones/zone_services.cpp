@@ -49,6 +49,7 @@ public:
         const Ref<ZoneTrigger> toAvoid = ZoneToAvoid(*zoneDetector, current);
         Zones candidates = WalkableNeighbours(*zoneDetector, current);
         const bool canGoBack = std::erase(candidates, toAvoid) > 0;
+        if (candidates.empty() && !canGoBack) candidates = HomeZones(*zoneDetector, current);
         if (candidates.empty() && !canGoBack) {
             Log().Error("ERROR: No puede haber una zona sin conexion a otra");
             return current ? current->GetRandomWaypoint() : nullptr;
@@ -72,6 +73,7 @@ public:
         Zones candidates = WalkableNeighbours(*zoneDetector, current);
         std::erase(candidates, toAvoid);
         std::erase(candidates, current);
+        if (candidates.empty() && !MayWalkIn(*zoneDetector, toAvoid)) candidates = HomeZones(*zoneDetector, current);
         const Ref<ZoneTrigger> zone = candidates.empty() ? toAvoid : PickAtRandom(candidates, GetRandom());
         return zone ? zone->GetRandomWaypoint() : nullptr;
     }
@@ -114,6 +116,16 @@ private:
     static bool MayWalkIn(const IZoneDetector& detector, const Ref<ZoneTrigger>& zone) {
         const Ref<IAIZoneLimits> limits = detector.ZoneLimits();
         return !limits || limits->WalkableZones().empty() || std::ranges::count(limits->WalkableZones(), zone) > 0;
+    }
+
+    /// Where a confined enemy returns to when a chase or a noise has drawn it away: its zones in the location that it
+    /// is in, or else all of them.
+    static Zones HomeZones(const IZoneDetector& detector, const Ref<ZoneTrigger>& current) {
+        const Ref<IAIZoneLimits> limits = detector.ZoneLimits();
+        if (!limits) return {};
+        Zones here = limits->WalkableZones();
+        std::erase_if(here, [&](const auto& zone) { return !current || zone->ZoneLocation() != current->ZoneLocation(); });
+        return here.empty() ? limits->WalkableZones() : here;
     }
 
     Ref<ZoneWaypointData> MaybeStayIn(const ZoneTrigger& zone, Vec3 position) {
