@@ -124,7 +124,8 @@ private:
         const Ref<IAIZoneLimits> limits = detector.ZoneLimits();
         if (!limits) return {};
         Zones here = limits->WalkableZones();
-        std::erase_if(here, [&](const auto& zone) { return !current || zone->ZoneLocation() != current->ZoneLocation(); });
+        std::erase_if(here,
+                      [&](const auto& zone) { return !current || zone->ZoneLocation() != current->ZoneLocation(); });
         return here.empty() ? limits->WalkableZones() : here;
     }
 
