@@ -1,0 +1,67 @@
+#include "playtest/interpreter.h"
+
+#include "support/temporary_folder.h"
+#include "support/test_world.h"
+
+namespace vorn::playtest {
+namespace {
+
+using testing::HasSubstr;
+
+class Scripts : public testing::Test {
+protected:
+    /// Answers why the script failed, or "".
+    std::string Play(std::string_view text) {
+        try {
+            Interpreter{game, {}}.Run(ReadScript(folder.Write("test.play", text)));
+            return "";
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+    }
+
+    TemporaryFolder folder;
+    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
+};
+
+TEST_F(Scripts, LoopBranchAndCallWithVariables) {
+    folder.Write("shared.play", "define add word\n  set all ${all}${word}\nend");
+    EXPECT_EQ(Play(R"(
+include shared.play
+set all ""
+for letter in a "b c"   # a comment
+    repeat 2
+        if equal ${letter} a and not event Never
+            add ${letter}
+        else
+            add -
+        end
+    end
+end
+expect equal ${all} aa--
+)"),
+              "");
+}
+
+TEST_F(Scripts, EveryKindOfFailureNamesItsLine) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"expect event Never", "not so"},  {"wait event Never within 0.1", "not so after 0.1 s"},
+        {"dance", "no command 'dance'"},   {"press Q E", "unexpected 'E'"},
+        {"print ${unset}", "has no value"}, {"look Nothing", "no object 'Nothing'"},
+        {"repeat 2", "has no 'end'"},      {"tap Nothing", "is not shown"},
+    };
+    for (const auto& [line, reason] : cases) {
+        EXPECT_THAT(Play("\n" + line), testing::AllOf(HasSubstr("test.play:2: "), HasSubstr(reason)));
+    }
+}
+
+TEST_F(Scripts, AnErrorInTheLogFailsUnlessItIsAllowed) {
+    EXPECT_EQ(Play("allow harmless"), "");
+    game.GetWorld().Log().Error("a harmless slip");
+    EXPECT_EQ(Play("wait 0.1"), "");
+    game.GetWorld().Log().Error("the lamp broke");
+    EXPECT_THAT(Play("wait 0.1"), HasSubstr("the lamp broke"));
+}
+
+}  // namespace
+}  // namespace vorn::playtest
