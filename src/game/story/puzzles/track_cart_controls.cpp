@@ -47,7 +47,7 @@ public:
     static void Describe(Schema<Self>& schema) {
         schema.Base<TrackCartControl>()
             .Required("eventToComeName", &Self::eventToComeName)
-            .Required("eventToGoAwayName", &Self::eventToGoAwayName)
+            .Field("eventToGoAwayName", &Self::eventToGoAwayName)
             .Required("trackCart", &Self::trackCart)
             .Field("trackCartSoundName", &Self::trackCartSoundName);
     }
