@@ -82,7 +82,8 @@ protected:
     static void ExpectAmong(const Names& known, const std::vector<Use>& uses) {
         Names strays;
         for (const auto& [field, value] : uses) {
-            if (!known.contains(value.Text())) strays.insert(fmt::format("{} {}: {}", value.Where(), field, value.Text()));
+            if (!known.contains(value.Text()))
+                strays.insert(fmt::format("{} {}: {}", value.Where(), field, value.Text()));
         }
         EXPECT_TRUE(strays.empty()) << fmt::format("{}", fmt::join(strays, "\n"));
     }
@@ -109,8 +110,10 @@ private:
 
 TEST_F(ShippedNames, EverySoundGroupAndPlaylistExists) {
     const Names groups = Defined("SoundGroup");
-    ExpectAmong(groups, InContent(R"(\..*([sS]ound|[aA]udioName|Step(Name)?$|Voice$))",
-                                  R"(^(SoundGroup|Playlist)\.|soundBuses|soundSlider|secondsBetween|\.(play|stop|has|use)[A-Z])"));
+    ExpectAmong(
+        groups,
+        InContent(R"(\..*([sS]ound|[aA]udioName|Step(Name)?$|Voice$))",
+                  R"(^(SoundGroup|Playlist)\.|soundBuses|soundSlider|secondsBetween|\.(play|stop|has|use)[A-Z])"));
     ExpectAmong(groups, InCode(R"re((?:Sound\w*\(|Sound\w* = |PlayHere\(|Step = )"(\w+)")re"));
     ExpectAmong(Defined("Playlist"), InContent(R"(MusicNames?$)"));
     ExpectAmong(Defined("Playlist"), InCode(R"re(StartPlaylist\("(\w+)")re"));
@@ -154,8 +157,9 @@ TEST_F(ShippedNames, EveryAnimatorStateAndClipEventExists) {
 
 TEST_F(ShippedNames, EveryEventThatIsWaitedForCanBeAchieved) {
     const std::string achieving = R"(\..*([aA]chieve[A-Zn]|Achieve$|rechargedEvent|ToggleEvent|ActiveEventName))";
-    const std::string others = R"([fF]ail|Analytics|^AnimationClip\.|^SignalReceiver|fillEventName|)"
-                               R"(\.(actionEvent|rewardedVideoEvent|fireEventsEnabled|minVelocity|check\w+ToUnlock)|JustOnce|^NPCDestinations)";
+    const std::string others =
+        R"([fF]ail|Analytics|^AnimationClip\.|^SignalReceiver|fillEventName|)"
+        R"(\.(actionEvent|rewardedVideoEvent|fireEventsEnabled|minVelocity|check\w+ToUnlock)|JustOnce|^NPCDestinations)";
     const Names achievable = NamesOf(InContent(achieving));
     ExpectAmong(achievable, InContent(R"(\..*[eE]vent)", others));
     EXPECT_TRUE(achievable.contains("GameCompleted"));

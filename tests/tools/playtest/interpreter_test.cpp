@@ -45,10 +45,10 @@ expect equal ${all} aa--
 
 TEST_F(Scripts, EveryKindOfFailureNamesItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"expect event Never", "not so"},  {"wait event Never within 0.1", "not so after 0.1 s"},
-        {"dance", "no command 'dance'"},   {"press Q E", "unexpected 'E'"},
+        {"expect event Never", "not so"},   {"wait event Never within 0.1", "not so after 0.1 s"},
+        {"dance", "no command 'dance'"},    {"press Q E", "unexpected 'E'"},
         {"print ${unset}", "has no value"}, {"look Nothing", "no object 'Nothing'"},
-        {"repeat 2", "has no 'end'"},      {"tap Nothing", "is not shown"},
+        {"repeat 2", "has no 'end'"},       {"tap Nothing", "is not shown"},
     };
     for (const auto& [line, reason] : cases) {
         EXPECT_THAT(Play("\n" + line), testing::AllOf(HasSubstr("test.play:2: "), HasSubstr(reason)));

@@ -71,8 +71,10 @@ private:
         ChangeSpeed(*trackCart, kCruisingSpeed);
     }
 
+    /// Without an event to wait for, the cart stays where it stops.
     void ListenFor(const std::string& eventName, void (Self::*handler)()) {
-        nextEvent = checkableEventsProvider->OnAchieve(eventName).Connect(this, handler);
+        nextEvent.Disconnect();
+        if (!eventName.empty()) nextEvent = checkableEventsProvider->OnAchieve(eventName).Connect(this, handler);
     }
 
     std::string eventToComeName;
