@@ -20,7 +20,7 @@ constexpr float kWalkingAngle = 25;
 constexpr float kEyeHeight = 1.55f;
 constexpr float kComfortableReach = 1.9f;
 constexpr float kDoorReach = 1.3f;
-constexpr double kLastStepSeconds = 0.3;
+constexpr float kPoorViewCost = 5;
 constexpr double kDoorSeconds = 1;
 constexpr double kProgressSeconds = 1;
 constexpr float kLeastProgress = 0.25f;
@@ -106,8 +106,13 @@ std::optional<Vec3> Pilot::FindStandpoint(const SceneObject& object) {
             const std::optional<Vec3> seen = VisiblePoint(object, eyes);
             if (!seen || Distance(eyes, *seen) > kComfortableReach) continue;
             if (!navigation.FindPath(game.Feet(), *spot, path) || path.status != NavPathStatus::Complete) continue;
-            if (path.Length() < bestCost) {
-                bestCost = path.Length();
+            // A walk ends a little short, which may be behind a corner.
+            const bool clearView = std::ranges::all_of(std::array{kRight, -kRight, kForward, -kForward}, [&](Vec3 side) {
+                return VisiblePoint(object, eyes + side * kArrivalDistance).has_value();
+            });
+            const float cost = path.Length() + (clearView ? 0 : kPoorViewCost);
+            if (cost < bestCost) {
+                bestCost = cost;
                 best = spot;
             }
         }
@@ -123,13 +128,7 @@ void Pilot::Approach(const SceneObject& object) {
 
     const std::optional<Vec3> standpoint = FindStandpoint(object);
     if (!standpoint) throw Failure(fmt::format("{} cannot be reached from {}", object.Path(), Text(game.Feet())));
-    const Ref<const SceneObject> target = object;
     WalkTo(*standpoint);
-
-    // A walk ends a little short, which may be behind a corner.
-    const double deadline = game.Now() + kLastStepSeconds;
-    while (game.Now() < deadline && !VisiblePoint(*target, game.Feet() + kUp * kEyeHeight)) StepTowards(*standpoint);
-    Halt();
 }
 
 void Pilot::Select(const SceneObject& object) {
