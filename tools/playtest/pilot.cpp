@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kAimTolerance = 0.4f;
 constexpr float kAimOvershoot = 0.2f;
+constexpr float kSteepestLook = 75;
 constexpr int kAimAttempts = 8;
 /// The camera trails the input by a few frames.
 constexpr double kSettleSeconds = 0.2;
@@ -77,6 +78,7 @@ void Pilot::LookAt(const SceneObject& object) {
 std::optional<Vec3> Pilot::VisiblePoint(const SceneObject& object, Vec3 eyes) {
     World& world = game.GetWorld();
     for (const Vec3& point : AimPoints(object)) {
+        if (std::abs(Wrap180(ToEuler(Facing(point - eyes)).x)) > kSteepestLook) continue;
         // The aim is never exact, so what is only just in sight will not do.
         const auto hits = [&](Vec3 error) {
             const Vec3 aim = Facing(point - eyes) * FromEuler(error * kAimTolerance) * kForward;

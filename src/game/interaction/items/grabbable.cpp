@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween_async.h"
 #include "engine/tween/tweens.h"
@@ -14,6 +15,23 @@ namespace vorn {
 namespace {
 
 constexpr float kDropBelowReleasePoint = 0.05f;
+
+/// A long item may reach into a wall or the floor from where it is let go, and would stick there or come out beyond.
+void PullOutOfWalls(SceneObject& item, Vec3 releasePoint) {
+    const auto collider = item.Find<Collider>();
+    if (!collider) return;
+    World& world = item.GetWorld();
+    const LayerMask walls =
+        LayerMask::Of(world.GetProject().LayerNamed("Default")) | LayerMask::Of(world.GetProject().LayerNamed("Doors"));
+    for (const Vec3& way : {kRight, -kRight, kForward, -kForward, kUp, -kUp}) {
+        const Bounds bounds = collider->GetBounds();
+        const float reach = std::max(glm::dot(bounds.min - releasePoint, way), glm::dot(bounds.max - releasePoint, way));
+        if (reach <= 0) continue;
+        const auto wall = world.Get<Physics>().CastRay({releasePoint, way}, reach, walls, Triggers::Ignore);
+        if (!wall || wall->collider == collider) continue;
+        item.GetTransform().SetPosition(item.GetTransform().Position() - way * (reach - wall->distance));
+    }
+}
 
 }  // namespace
 
@@ -78,6 +96,7 @@ void Grabbable::Drop(const Ref<Transform>& releasePoint, Vec3 dropDirection) {
     if (const auto body = item.Find<RigidBody>()) {
         body->SetKinematic(false);
         itemTransform->SetPosition(releasePoint->Position() - releasePoint->Up() * kDropBelowReleasePoint);
+        PullOutOfWalls(item, releasePoint->Position());
         body->AddForce(dropDirection * dropForce, ForceMode::Impulse);
     }
 
