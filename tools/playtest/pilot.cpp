@@ -109,9 +109,9 @@ std::optional<Vec3> Pilot::FindStandpoint(const SceneObject& object) {
             if (!seen || Distance(eyes, *seen) > kComfortableReach) continue;
             if (!navigation.FindPath(game.Feet(), *spot, path) || path.status != NavPathStatus::Complete) continue;
             // A walk ends a little short, which may be behind a corner.
-            const bool clearView = std::ranges::all_of(std::array{kRight, -kRight, kForward, -kForward}, [&](Vec3 side) {
-                return VisiblePoint(object, eyes + side * kArrivalDistance).has_value();
-            });
+            const bool clearView = std::ranges::all_of(
+                std::array{kRight, -kRight, kForward, -kForward},
+                [&](Vec3 side) { return VisiblePoint(object, eyes + side * kArrivalDistance).has_value(); });
             const float cost = path.Length() + (clearView ? 0 : kPoorViewCost);
             if (cost < bestCost) {
                 bestCost = cost;

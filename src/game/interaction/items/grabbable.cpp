@@ -25,7 +25,8 @@ void PullOutOfWalls(SceneObject& item, Vec3 releasePoint) {
         LayerMask::Of(world.GetProject().LayerNamed("Default")) | LayerMask::Of(world.GetProject().LayerNamed("Doors"));
     for (const Vec3& way : {kRight, -kRight, kForward, -kForward, kUp, -kUp}) {
         const Bounds bounds = collider->GetBounds();
-        const float reach = std::max(glm::dot(bounds.min - releasePoint, way), glm::dot(bounds.max - releasePoint, way));
+        const float reach =
+            std::max(glm::dot(bounds.min - releasePoint, way), glm::dot(bounds.max - releasePoint, way));
         if (reach <= 0) continue;
         const auto wall = world.Get<Physics>().CastRay({releasePoint, way}, reach, walls, Triggers::Ignore);
         if (!wall || wall->collider == collider) continue;
