@@ -11,6 +11,7 @@ namespace {
 constexpr float kAimTolerance = 0.4f;
 constexpr float kAimOvershoot = 0.2f;
 constexpr float kSteepestLook = 75;
+constexpr int kSelectAttempts = 5;
 constexpr int kAimAttempts = 8;
 /// The camera trails the input by a few frames.
 constexpr double kSettleSeconds = 0.2;
@@ -135,9 +136,12 @@ void Pilot::Approach(const SceneObject& object) {
 
 void Pilot::Select(const SceneObject& object) {
     const Ref<const SceneObject> target = object;
-    Approach(object);
-    LookAt(*target);
-    if (game.WaitFor([&] { return HasSelected(*target); }, 2)) return;
+    // Somebody may walk in between, or push him away.
+    for (int attempt = 0; attempt < kSelectAttempts; ++attempt) {
+        Approach(*target);
+        LookAt(*target);
+        if (game.WaitFor([&] { return HasSelected(*target); }, 2)) return;
+    }
     throw Failure(fmt::format("the crosshair does not select {} from {}", target->Path(), Text(game.Feet())));
 }
 
