@@ -153,7 +153,6 @@ void DrawnFrame(benchmark::State& state) {
                     }
                 }
                 const double median = Percentile(times, 0.5);
-                if (std::getenv("DBG_ROOMS")) fmt::print(stderr, "DBG {} {:.1f}\n", room, median);
                 if (median > worstMedian) std::tie(worstMedian, worstRoom) = std::tie(median, room);
             }
         }
