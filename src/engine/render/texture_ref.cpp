@@ -1,6 +1,7 @@
 #include "engine/render/texture_ref.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <atomic>
 #include <thread>
@@ -59,6 +60,9 @@ void TextureLibrary::LoadAll(Faults& faults) const {
             });
         }
     }
+    // What the decoders freed stays with their threads' heaps, out of reach of the rest of the game, until it is
+    // trimmed.
+    malloc_trim(0);
     for (std::size_t index = 0; index < all.size(); ++index) {
         if (!failures[index].empty()) faults.Add(all[index]->source->name, failures[index]);
     }
