@@ -50,6 +50,9 @@ Scene:
 
     EXPECT_THAT(loaded, ElementsAre(1, 1));
     EXPECT_EQ(world.Logged("Loaded scene is menu"), 2);
+    EXPECT_THROW(loader.LoadScene("menu"), std::logic_error) << "scenes load by build index only";
+    world.Frames(2);
+    EXPECT_THAT(loaded, ElementsAre(1, 1));
     EXPECT_FALSE(made);
     EXPECT_TRUE(restarter);
 }
