@@ -14,6 +14,7 @@
 #include "game/services/interfaces/audio.h"
 #include "game/support/game_world.h"
 #include "game/support/screens.h"
+#include "game/ui/ui_extensions.h"
 #include "game/ui/widgets/widgets.h"
 
 namespace vorn {
@@ -227,6 +228,37 @@ TEST_F(Widgets, ACustomBoxLeavesItsStateToItsOwnerAndATextIsSavedWhenEditingEnds
     EXPECT_FALSE(world.Get<Preferences>().HasKey("Name"));
     world.On<InputField>("Name").EndEditing();
     EXPECT_EQ(world.Get<Preferences>().GetString("Name"), "Ada");
+}
+
+TEST_F(Widgets, AnEntryIsScrolledToTheMiddleAsFarAsTheListGoes) {
+    world.Spawn(R"(
+- components: [Canvas]
+  children:
+    - name: List
+      components: [ScrollView: {anchor: Center, size: [300, 200]}]
+      children:
+        - components: [ListLayout]
+          children:
+            - {name: A, components: [Image: {height: 100}]}
+            - {name: B, components: [Image: {height: 100}]}
+            - {name: C, components: [Image: {height: 100}]}
+            - {name: D, components: [Image: {height: 100}]}
+)");
+    world.Frames();
+    auto& list = world.On<ScrollView>("List");
+    const auto centre = [&](std::string_view row) {
+        UIExtensions::ScrollToCenter(list, world.On<RectTransform>(row));
+        return list.NormalizedPosition();
+    };
+    EXPECT_FLOAT_EQ(centre("C"), 0.25f);
+    EXPECT_FLOAT_EQ(centre("D"), 0);
+    EXPECT_FLOAT_EQ(centre("A"), 1);
+
+    // Two rows fill the view exactly, and leave nothing to scroll.
+    world.Object("C").SetActive(false);
+    world.Object("D").SetActive(false);
+    EXPECT_FLOAT_EQ(centre("B"), 1);
+    EXPECT_EQ(world.Logged("cannot scroll"), 1);
 }
 
 }  // namespace
