@@ -163,6 +163,16 @@ TEST_F(Controls, TenTapsEndAStunAndTwoStunsFreeHimOnce) {
     Hold(Key::W, 0.5);
     EXPECT_GT(Position().z, 1);
     EXPECT_NEAR(Eye().Position().y, 1.55f, 0.03f);
+
+    // By touch, the controls that come back are the touch scheme's.
+    SwitchScheme();
+    player->Stun();
+    world.Run(0.5);
+    EXPECT_FALSE(Shows("Joystick"));
+    BreakFree();
+    world.Run(2);
+    EXPECT_EQ(freed, 2);
+    EXPECT_TRUE(Shows("Joystick") && Shows("CrouchButton") && !Shows("WalkKeys"));
 }
 
 TEST_F(Controls, AStunEndsWithItsDayAndDoesNotFreeACaughtPlayer) {
