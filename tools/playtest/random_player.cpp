@@ -27,6 +27,8 @@ void RandomPlayer::Play(double seconds) {
                 controls.Press(kKeys[random.Index(kKeys.size())]);
             } else if (game.HasControl() && random.Range(0, 8) > 0) {
                 ActInLevel();
+            } else if (controls.Offers(Action::Leave) && random.Range(0, 3) == 0) {
+                controls.Perform(Action::Leave);
             } else {
                 TapSomething();
             }
@@ -48,11 +50,26 @@ void RandomPlayer::Watch() {
     }
     const double idle = game.Now() - lastSignOfLife;
     if (idle > kLookForLifeSeconds) {
-        const bool canAct = controls.Offers(Action::Pause) && game.Player().CanLook();
+        // Hidden, he can neither walk nor look, but the way out is one press away.
+        const bool canAct =
+            controls.Offers(Action::Pause) && (game.Player().CanLook() || controls.Offers(Action::Leave));
         if (canAct || !game.PlayingCutscene().empty() || !TappablePoints().empty()) lastSignOfLife = game.Now();
     }
-    if (idle > kSoftLockSeconds) verdict = "a soft-lock: no control, no menu and no cutscene for a minute";
+    if (idle > kSoftLockSeconds) {
+        verdict = fmt::format("a soft-lock: no control, no menu and no cutscene for a minute ({})", Situation());
+    }
     if (verdict) throw Failure(*verdict);
+}
+
+/// What a soft-lock looks like, for whoever replays it.
+std::string RandomPlayer::Situation() {
+    IPlayer& player = game.Player();
+    const auto said = [](bool holds, std::string_view what) { return fmt::format("{}{}", holds ? "" : "not ", what); };
+    return fmt::format("in the {}; the player is {}, {}, {}, {}; the time scale is {}; pause is {}offered",
+                       game.GetWorld().GetScene().Name(),
+                       said(player.PlayerTransform()->GetObject().IsActive(), "active"), said(player.Alive(), "alive"),
+                       said(player.CanMove(), "free to move"), said(player.CanLook(), "free to look"),
+                       game.GetWorld().GetClock().TimeScale(), controls.Offers(Action::Pause) ? "" : "not ");
 }
 
 std::vector<Vec2> RandomPlayer::TappablePoints() {

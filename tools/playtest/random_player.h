@@ -14,6 +14,7 @@ public:
 
 private:
     void Watch();
+    std::string Situation();
     std::vector<Vec2> TappablePoints();
     void TapSomething();
     void ActInLevel();

@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <random>
+
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
 
@@ -75,21 +78,43 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReportedOnce) {
     EXPECT_EQ(launch.store.GetInt("Lives"), 2);
 }
 
+// The program is killed from outside 200 times, a few frames into a stream of saves, so that the blow falls at every
+// stage of a write: while the draft is filled, synced, renamed, or between two saves.
 TEST_F(PreferencesTest, AProgramThatIsKilledWhileWritingLeavesAWholeFile) {
     constexpr std::size_t kLength = 200'000;
-    for (int round = 1; round <= 5; ++round) {
+    constexpr int kKills = 200;
+    std::minstd_rand random{7};
+    for (int round = 0; round < kKills; ++round) {
+        int frames[2];
+        ASSERT_EQ(pipe(frames), 0);
         const pid_t child = fork();
+        ASSERT_GE(child, 0);
         if (child == 0) {
+            close(frames[0]);
             Launch doomed{file};
-            for (int write = 0; write <= round * 3; ++write) {
-                doomed.store.SetString("Long", std::string(kLength, static_cast<char>('a' + write)));
+            for (int write = 0;; ++write) {
+                doomed.store.SetString("Long", std::string(kLength, static_cast<char>('a' + write % 26)));
                 doomed.world.Frames();
+                // From then on there is always a whole file to lose.
                 if (write == 0) doomed.store.Flush();
+                const char beat = 0;
+                if (::write(frames[1], &beat, 1) != 1) _exit(1);
             }
-            raise(SIGKILL);
         }
+        close(frames[1]);
+        char beat = 0;
+        for (auto beats = std::uniform_int_distribution{1, 6}(random); beats > 0; --beats) {
+            ASSERT_EQ(read(frames[0], &beat, 1), 1);
+        }
+        kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        EXPECT_EQ(Launch{file}.store.GetString("Long").size(), kLength);
+        close(frames[0]);
+
+        const Launch next{file};
+        const std::string value = next.store.GetString("Long");
+        ASSERT_EQ(value.size(), kLength) << "after kill " << round;
+        EXPECT_EQ(std::ranges::count(value, value.front()), kLength);
+        ASSERT_EQ(next.world.Logged("corrupt"), 0) << "after kill " << round;
     }
 }
 
