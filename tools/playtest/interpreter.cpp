@@ -105,10 +105,23 @@ bool Interpreter::RunBlockStatement(const Statement& statement, const std::strin
             variables[variable] = value;
             RunBlock(statement.body);
         }
+    } else if (name == "attempt") {
+        Attempt(statement);
     } else {
         return false;
     }
     return true;
+}
+
+void Interpreter::Attempt(const Statement& statement) {
+    const std::size_t depth = trail.size();
+    try {
+        RunBlock(statement.body);
+    } catch (const Failure&) {
+        // The lines that were under way when it failed are over.
+        if (!Holds(statement)) throw;
+        trail.resize(depth);
+    }
 }
 
 void Interpreter::Call(const Statement& procedure, Words& arguments) {

@@ -20,6 +20,8 @@ private:
     void RunBlock(const Script& block);
     void RunStatement(const Statement& statement);
     bool RunBlockStatement(const Statement& statement, const std::string& name, Words& words);
+    /// Runs the block; a failure while the statement's condition holds ends the block alone.
+    void Attempt(const Statement& statement);
     void Call(const Statement& procedure, Words& arguments);
     bool Holds(const Statement& statement);
     std::vector<std::string> Expand(const std::vector<std::string>& words);

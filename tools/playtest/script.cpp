@@ -8,7 +8,7 @@
 namespace vorn::playtest {
 namespace {
 
-constexpr std::array<std::string_view, 5> kBlockWords{"if", "while", "repeat", "for", "define"};
+constexpr std::array<std::string_view, 6> kBlockWords{"if", "while", "repeat", "for", "define", "attempt"};
 constexpr int kMaxIncludeDepth = 16;
 
 std::optional<double> ParseNumber(const std::string& text) {

@@ -43,9 +43,32 @@ private:
     std::vector<MeshWithWrongMaterialData> meshList;
 };
 
-/// Where a designer wants to start when trying the level. The game does not read it.
-struct CustomEditorPreferences final : Asset {
+/// Where a designer wants to start when trying the level.
+class IEditorPreferences : public virtual Tracked {
+public:
+    virtual bool Active() const = 0;
+    virtual bool UseCustomSpawnPosition() const = 0;
+    virtual void SetUseCustomSpawnPosition(bool value) = 0;
+    virtual Vec3 PlayerStartPosition() const = 0;
+    virtual void SetPlayerStartPosition(Vec3 value) = 0;
+    virtual Vec3 PlayerStartEulerAngles() const = 0;
+    virtual void SetPlayerStartEulerAngles(Vec3 value) = 0;
+    virtual void SetActive(bool value) = 0;
+};
+
+/// The game does not read it.
+struct CustomEditorPreferences final : Asset, IEditorPreferences {
     static void Describe(Schema<CustomEditorPreferences>& schema);
+
+    bool Active() const override { return active; }
+    bool UseCustomSpawnPosition() const override { return useCustomStartPosition; }
+    void SetUseCustomSpawnPosition(bool value) override { useCustomStartPosition = value; }
+    Vec3 PlayerStartPosition() const override { return playerStartPosition; }
+    void SetPlayerStartPosition(Vec3 value) override { playerStartPosition = value; }
+    Vec3 PlayerStartEulerAngles() const override { return playerStartEulerAngles; }
+    void SetPlayerStartEulerAngles(Vec3 value) override { playerStartEulerAngles = value; }
+    void SetActive(bool value) override { active = value; }
+    void SetScene(std::string value) { sceneName = std::move(value); }
 
     bool active = false;
     bool useCustomStartPosition = false;

@@ -21,16 +21,6 @@ struct LogoSlot {
 constexpr std::array<LogoSlot, 5> kLogoSlots{
     {{174, 293, 167}, {70, 57, 220}, {94, 115, 20}, {88, 12, 26}, {100, 252, 6}}};
 
-/// Scales the logo to the slot and multiplies it in, like ink. What falls outside the texture is left out.
-void WriteChannelLogoInTexture(Texture& scenery, const Texture& logo, const LogoSlot& slot) {
-    for (int row = 0; row < slot.size; ++row) {
-        for (int column = 0; column < slot.size; ++column) {
-            const Color ink = logo.Sample(Vec2{column, row} / static_cast<float>(slot.size));
-            scenery.SetPixel(slot.x + column, slot.y + row, ink * scenery.GetPixel(slot.x + column, slot.y + row));
-        }
-    }
-}
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     return std::ranges::equal(a, b, {}, lower, lower);
@@ -74,10 +64,34 @@ void EasterEggsManager::OnIntroduceName(const std::string& name) {
     nameLabel->SetText(name + " Week");
 }
 
-void EasterEggsManager::PrintChannelLogo(const Texture& logo) const {
-    const std::shared_ptr<Texture> readableTexture = textureToInsertLogo->Copy();
-    for (const LogoSlot& slot : kLogoSlots) WriteChannelLogoInTexture(*readableTexture, logo, slot);
+void EasterEggsManager::PrintChannelLogo(const Texture& logo) {
+    readableTexture = PrepareTextureReadable(*textureToInsertLogo);
+    for (const LogoSlot& slot : kLogoSlots) {
+        WriteChannelLogoInTexture(ScaleTexture(logo, slot.size, slot.size), slot.x, slot.y);
+    }
     materialToUpdateTexture->SetTexture({readableTexture});
+}
+
+std::shared_ptr<Texture> EasterEggsManager::PrepareTextureReadable(const Texture& texture) { return texture.Copy(); }
+
+Texture EasterEggsManager::ScaleTexture(const Texture& source, int targetWidth, int targetHeight) {
+    std::vector<Pixel> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const auto width = static_cast<std::size_t>(targetWidth);
+        const Vec2 uv{static_cast<float>(i % width) / static_cast<float>(targetWidth),
+                      static_cast<float>(i / width) / static_cast<float>(targetHeight)};
+        pixels[i] = ToPixel(source.Sample(uv));
+    }
+    return {targetWidth, targetHeight, std::move(pixels)};
+}
+
+void EasterEggsManager::WriteChannelLogoInTexture(const Texture& logo, int w, int h) const {
+    // Like ink: a pale logo darkens the scenery only a little. What falls outside the texture is left out.
+    for (int i = 0; i < logo.Height(); ++i) {
+        for (int j = 0; j < logo.Width(); ++j) {
+            readableTexture->SetPixel(w + j, h + i, logo.GetPixel(j, i) * readableTexture->GetPixel(w + j, h + i));
+        }
+    }
 }
 
 void EasterEggsManager::OnStart() {

@@ -29,7 +29,14 @@ public:
 
     void OnIntroduceName(const std::string& name);
     /// Replaces whatever was printed before.
-    void PrintChannelLogo(const Texture& logo) const;
+    void PrintChannelLogo(const Texture& logo);
+
+    /// A copy that can be written to.
+    static std::shared_ptr<Texture> PrepareTextureReadable(const Texture& texture);
+    /// Resampled bilinearly.
+    static Texture ScaleTexture(const Texture& source, int targetWidth, int targetHeight);
+    /// Multiplies the logo into the working copy, with its lower left corner at (w, h).
+    void WriteChannelLogoInTexture(const Texture& logo, int w, int h) const;
 
 private:
     void OnStart() override;
@@ -52,6 +59,8 @@ private:
     std::string eventToAchieveOnActivateChannel;
     Ref<ISettings> settings;
     Ref<ICheckableEventsProvider> checkableEventsProvider;
+    /// The copy of `textureToInsertLogo` that the icons are printed on.
+    std::shared_ptr<Texture> readableTexture;
 };
 
 }  // namespace vorn

@@ -24,8 +24,11 @@ std::string FillPlaceholder(std::string text, std::string_view value) {
 }
 
 void LayerUtils::ChangeLayers(SceneObject& object, std::string_view layerName) {
-    Project& project = object.GetWorld().GetProject();
-    ChangeLayersOutside(object, project.LayerNamed(layerName), project.LayerNamed("HUD"));
+    ChangeLayers(object, object.GetWorld().GetProject().LayerNamed(layerName));
+}
+
+void LayerUtils::ChangeLayers(SceneObject& object, Layer layer) {
+    ChangeLayersOutside(object, layer, object.GetWorld().GetProject().LayerNamed("HUD"));
 }
 
 }  // namespace vorn

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/random.h"
+#include "engine/scene/project.h"
 
 namespace vorn {
 
@@ -18,6 +19,7 @@ namespace LayerUtils {
 
 /// Puts the object and its descendants on a layer. A child on "HUD" keeps its own, as does everything below it.
 void ChangeLayers(SceneObject& object, std::string_view layerName);
+void ChangeLayers(SceneObject& object, Layer layer);
 
 }  // namespace LayerUtils
 

@@ -175,6 +175,7 @@ public:
     void OnShowRecipe(const std::string& recipePwd, const std::string& recipeTitle,
                       const std::vector<std::string>& recipeItems) override {
         analyticsService->CustomEvent("RecipeHintUnlocked", {{"Recipe", recipePwd}});
+        currentRecipe = recipePwd;
         currentRecipeData = {recipeTitle};
         currentRecipeData.insert(currentRecipeData.end(), recipeItems.begin(), recipeItems.end());
         OnAddHint.Raise();
@@ -192,6 +193,7 @@ private:
     void StartDiary() {
         hints.clear();
         currentHints.clear();
+        currentRecipe.clear();
         currentRecipeData.clear();
         if (!tipsInfo.empty()) currentHints.push_back(localizationService->GetLocalizedText(tipsInfo));
     }
@@ -217,6 +219,8 @@ private:
     std::vector<Ref<IInteractableHint>> hints;
     std::vector<Connection> reports;
     std::vector<std::string> currentHints;
+    /// The password id of the last recipe shown.
+    std::string currentRecipe;
     /// The title's key, then the final lines.
     std::vector<std::string> currentRecipeData;
 };

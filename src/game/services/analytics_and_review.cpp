@@ -46,7 +46,8 @@ public:
         const std::optional<ReviewTicket> ticket = std::exchange(playReviewInfo, std::nullopt);
         if (!ticket) co_return;
         const ReviewError error = co_await reviewManager->LaunchReview(*ticket);
-        if (error != ReviewError::NoError) Log().Warning("errror de Show {}", EnumName(error));
+        if (error != ReviewError::NoError) co_return Log().Warning("errror de Show {}", EnumName(error));
+        co_await NextFrame();
     }
 
 private:

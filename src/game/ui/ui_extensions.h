@@ -10,7 +10,12 @@ namespace vorn {
 namespace UIExtensions {
 
 /// Scrolls an entry to the middle of the view, as far as the content's ends allow. Content that fits stays put.
-inline void ScrollToCenter(ScrollView& scrollView, const RectTransform& target) { scrollView.CenterOn(target); }
+void ScrollToCenter(ScrollView& scrollRect, const RectTransform& target);
+/// The box around `source` in the space of `target`; all zero without a source.
+Bounds TransformBoundsTo(const RectTransform* source, const Transform& target);
+/// `distance` as a share of how far the content can scroll along the axis (0 across, 1 up). Content exactly as long as
+/// the view cannot scroll at all, and gives 0.
+float NormalizeScrollDistance(ScrollView& scrollRect, int axis, float distance);
 
 /// What is switched off with a label that has no line to show.
 enum class LineObject { Label, Parent };

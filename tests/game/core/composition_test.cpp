@@ -1,10 +1,13 @@
+#include "engine/audio/audio.h"
 #include "engine/platform/display.h"
 #include "engine/render/graphics.h"
+#include "game/core/interfaces/canvas_root.h"
 #include "game/core/interfaces/run.h"
 #include "game/core/interfaces/scenes.h"
 #include "game/core/interfaces/settings.h"
 #include "game/core/interfaces/time_adapter.h"
 #include "game/support/game_world.h"
+#include "game/ui/interfaces/game_screens.h"
 
 namespace vorn {
 namespace {
@@ -50,6 +53,9 @@ Scene:
 
     EXPECT_THAT(loaded, ElementsAre(1, 1));
     EXPECT_EQ(world.Logged("Loaded scene is menu"), 2);
+    EXPECT_THROW(loader.LoadScene("menu"), std::logic_error) << "scenes load by build index only";
+    world.Frames(2);
+    EXPECT_THAT(loaded, ElementsAre(1, 1));
     EXPECT_FALSE(made);
     EXPECT_TRUE(restarter);
 }
@@ -72,6 +78,36 @@ TEST_F(GameTime, APauseHoldsADelayWhereItStands) {
     EXPECT_FALSE(inMilliseconds.IsDone() || inSeconds.IsDone());
     world.Frames();
     EXPECT_TRUE(inMilliseconds.Succeeded() && inSeconds.Succeeded());
+}
+
+TEST_F(GameTime, ThePauseMenuHearsItsButtonsOnlyOnceShownAndTheFirstPressWins) {
+    auto& pause = world.Resolve<IPauseController>();
+    MusicPlayer& music = world.Get<Audio>().Music();
+    const IPauseUIView& view = *world.Resolve<ICanvasRoot>().PauseWebView();
+
+    const Task<bool> menu = pause.PauseGame(true, {});
+    view.OnExitGameActionBegin.Raise();
+    world.Run(0.5);
+    ASSERT_FALSE(menu.IsDone()) << "a press during the fade-in counted";
+    view.OnExitGameActionBegin.Raise();
+    view.OnContinueGameActionBegin.Raise();
+    world.Run(2.5);
+    EXPECT_FALSE(menu.Result());
+    EXPECT_FALSE(pause.IsPaused());
+    EXPECT_EQ(world.GetClock().TimeScale(), 1);
+    EXPECT_FLOAT_EQ(music.FadeVolume(), 0.3f) << "leaving keeps the music down for the end of the day";
+
+    // Without the menu the game stays paused until somebody resumes it; resuming brings the music back.
+    int continued = 0;
+    const Connection listening = pause.OnContinueGame.Connect(nullptr, [&] { ++continued; });
+    EXPECT_TRUE(pause.PauseGame(false, {}).Result());
+    world.Run(1);
+    EXPECT_TRUE(pause.IsPaused());
+    EXPECT_EQ(world.GetClock().TimeScale(), 0);
+    pause.UnpauseGame(true);
+    world.Run(2.5);
+    EXPECT_FLOAT_EQ(music.FadeVolume(), 1);
+    EXPECT_EQ(continued, 1);
 }
 
 TEST_F(GameTime, ACancelledTokenWinsEvenWhenTheTimeHasPassedOrStandsStill) {

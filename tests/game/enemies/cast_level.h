@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/ranges.h>
+
 #include "engine/audio/audio.h"
 #include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/enemies/keeper_level.h"
@@ -7,6 +9,31 @@
 #include "game/interaction/interfaces/named_events.h"
 
 namespace vorn {
+
+constexpr const char* kMarta = R"(
+- {name: Range, template: spots/chore, with: {next: Tub}, position: [-5, 0, 4]}
+- {name: Tub, template: spots/chore, with: {next: Range}, position: [5, 0, 4]}
+- {name: Marta, template: cast/marta, with: {start: Range}}
+)";
+
+constexpr const char* kStoker = R"(
+- {name: Coal, template: spots/coal, position: [-4, 0, -3]}
+- {name: Furnace, template: spots/furnace, position: [4, 0, -3]}
+- {name: Stoker, template: cast/stoker, with: {coal: Coal, furnace: Furnace}}
+)";
+
+/// Every kind of the shipped cast at once, each at its rest or on its round.
+inline const std::string kWholeCast = std::string{kMarta} + kStoker + R"(
+- {name: Seat, template: spots/bed, position: [9, 0, 5]}
+- {name: Slump, template: spots/slump, position: [-7, 0, 1.5]}
+- {template: kit/cage, position: [-8, 0, -1]}
+- {name: Vorn, template: cast/vorn, with: {start: Middle/Waypoint, state: Rest, rests: [Seat], follower: Gannet}}
+- {name: Diver, template: cast/drowned_keeper, with: {rest: Slump}}
+- {name: Caged, template: cast/gull_caged, position: [-8, 0, -1]}
+- {name: Gull, template: cast/gull_curable, with: {start: East/Waypoint}}
+- {name: Gannet, template: cast/gannet, with: {start: East/Wardrobe}}
+)";
+inline const std::vector<std::string> kWholeCastNames{"Vorn", "Diver", "Marta", "Stoker", "Gull", "Caged", "Gannet"};
 
 /// The yard, with short ways of watching the shipped cast in it.
 class CastLevel : public KeeperLevel {
@@ -16,6 +43,7 @@ protected:
         Build(objects, names);
         StartDay();
     }
+    void BeginWholeCast() { Begin(kWholeCast, fmt::format("{}", fmt::join(kWholeCastNames, ", "))); }
 
     std::string_view PoseOf(std::string_view name) { return world.On<Animator>(name).CurrentState().name; }
     [[nodiscard]] bool Takes(std::string_view name, std::string_view pose, double seconds = 40) {

@@ -1,5 +1,3 @@
-#include <fmt/ranges.h>
-
 #include "game/core/interfaces/run.h"
 #include "game/enemies/cast_level.h"
 
@@ -20,18 +18,6 @@ constexpr const char* kRestingVorn = R"(
 constexpr const char* kDiver = R"(
 - {name: Slump, template: spots/slump, position: [1, 0, 1]}
 - {name: Vorn, template: cast/drowned_keeper, with: {rest: Slump}}
-)";
-
-constexpr const char* kMarta = R"(
-- {name: Range, template: spots/chore, with: {next: Tub}, position: [-5, 0, 4]}
-- {name: Tub, template: spots/chore, with: {next: Range}, position: [5, 0, 4]}
-- {name: Marta, template: cast/marta, with: {start: Range}}
-)";
-
-constexpr const char* kStoker = R"(
-- {name: Coal, template: spots/coal, position: [-4, 0, -3]}
-- {name: Furnace, template: spots/furnace, position: [4, 0, -3]}
-- {name: Stoker, template: cast/stoker, with: {coal: Coal, furnace: Furnace}}
 )";
 
 TEST_F(Rests, VornGoesFromRestToErrandAndBack) {
@@ -240,18 +226,8 @@ TEST_F(Rests, ADruggedSpellEndsByItselfOrSilently) {
 }
 
 TEST_F(Rests, TheWholeCastKeepsGoingThroughNoisesAndBlows) {
-    const std::array<std::string, 7> names{"Vorn", "Diver", "Marta", "Stoker", "Gull", "Caged", "Gannet"};
-    Begin(std::string{kMarta} + kStoker + R"(
-- {name: Seat, template: spots/bed, position: [9, 0, 5]}
-- {name: Slump, template: spots/slump, position: [-7, 0, 1.5]}
-- {template: kit/cage, position: [-8, 0, -1]}
-- {name: Vorn, template: cast/vorn, with: {start: Middle/Waypoint, state: Rest, rests: [Seat], follower: Gannet}}
-- {name: Diver, template: cast/drowned_keeper, with: {rest: Slump}}
-- {name: Caged, template: cast/gull_caged, position: [-8, 0, -1]}
-- {name: Gull, template: cast/gull_curable, with: {start: East/Waypoint}}
-- {name: Gannet, template: cast/gannet, with: {start: East/Wardrobe}}
-)",
-          fmt::format("{}", fmt::join(names, ", ")));
+    const std::vector<std::string>& names = kWholeCastNames;
+    BeginWholeCast();
     world.SetFrameRate(30);
     Random chance{7};
     for (int round = 0; round < 7; ++round) {

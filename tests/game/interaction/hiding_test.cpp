@@ -81,5 +81,25 @@ TEST_F(Hiding, OnlyTheBedThatHeStandsAtAnswersTheButtons) {
     EXPECT_TRUE(player->CanMove() && player->CanLook() && Scheme().HidingPlaceInputView()->Visible());
 }
 
+TEST_F(Hiding, ARunThatEndsUnderABedLeavesItFreeForTheNext) {
+    EndDay();
+    world.Spawn("- {template: kit/hiding_bed, position: [0, 0, 1.2], rotation: [0, 180, 0]}");
+    BeginDay();
+    world.Run(0.5);
+    Press(Key::G, 2);
+    ASSERT_FALSE(player->CanMove());
+
+    EndDay();
+    world.Resolve<IGameRestarter>().EndGame();
+    BeginDay();
+    world.Run(0.5);
+    EXPECT_TRUE(player->CanMove() && player->CanLook());
+    EXPECT_FALSE(Scheme().ExitHidingPlaceInputView()->Visible());
+    Press(Key::G, 2);
+    EXPECT_THAT(Eye().Position(), IsNear({0, 0.25f, 1.2f}, 0.05f));
+    Press(Key::G, 2);
+    EXPECT_TRUE(player->CanMove() && Scheme().HidingPlaceInputView()->Visible());
+}
+
 }  // namespace
 }  // namespace vorn

@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/core/interfaces/canvas_root.h"
+#include "game/enemies/ai/interfaces/death.h"
+#include "game/enemies/behaviours/interfaces/behaviour.h"
 #include "game/interaction/interfaces/passwords.h"
 #include "game/interaction/props_fixture.h"
 #include "game/story/interfaces/puzzles.h"
@@ -10,6 +12,58 @@ namespace {
 
 using Conditions = PropsTest;
 using Variants = PropsTest;
+
+/// An enemy whose chase and life the test sets.
+class Chaser final : public Component, public IEnemyFollowPlayerBehaviour, public IKillable {
+public:
+    bool chasing = false;
+    bool alive = true;
+
+    bool FollowingPlayer() const override { return chasing; }
+    bool IsAlive() const override { return alive; }
+    void SetIsAlive(bool value) override { alive = value; }
+
+    void Init(CancellationToken) override {}
+    Task<> Die(bool, float) override { return {}; }
+    void Die(bool) override {}
+    void CancelDie() override {}
+    State MyState() const override { return State::FollowPlayer; }
+    bool IsAgressiveBehaviour() const override { return true; }
+    void SetOnTransition(Transition, State) override {}
+    Task<> BeginBehaviour(Ref<IEnemyAnimator>, CancellationToken) override { return {}; }
+    void SetBehaviourFinished() override {}
+    Task<> ForceEndBehaviour() override { return {}; }
+    Task<State> DoOnTargetReached(CancellationToken) override { return {}; }
+    Task<State> DoOnSeePlayer(CancellationToken) override { return {}; }
+    Task<State> DoOnStopSeeingPlayer(CancellationToken) override { return {}; }
+    Task<State> DoOnHearNoise(Vec3, Location, CancellationToken) override { return {}; }
+    Task<State> DoOnAlarm(Vec3, Location, CancellationToken) override { return {}; }
+    Task<State> DoOnEndState(CancellationToken) override { return {}; }
+    Task<State> DoOnCure(CancellationToken) override { return {}; }
+};
+
+TEST_F(Conditions, AnEnemyBarsTheWayOnlyWhileItChasesAlive) {
+    world.Types().Add<Chaser>();
+    world.Spawn(R"(
+- {name: Keeper, components: [Chaser]}
+- {name: Stranger}
+- {name: Hatch, components: [Interactable: {conditionsToInteractObjects: [.]}, ConditionToInteractEnemyIsNotFollowing: {enemy: Keeper}]}
+- {name: Trapdoor, components: [Interactable: {conditionsToInteractObjects: [.]}, ConditionToInteractEnemyIsNotFollowing: {enemy: Stranger}]})");
+    auto& keeper = world.On<Chaser>("Keeper");
+    const struct {
+        bool chasing;
+        bool alive;
+        bool met;
+    } cases[] = {{false, true, true}, {true, true, false}, {true, false, true}, {false, false, true}};
+    for (const auto& [chasing, alive, met] : cases) {
+        keeper.chasing = chasing;
+        keeper.alive = alive;
+        EXPECT_EQ(world.On<IInteractable>("Hatch").MetConditions(), met) << chasing << alive;
+    }
+
+    EXPECT_TRUE(world.On<IInteractable>("Trapdoor").MetConditions());
+    EXPECT_EQ(world.TakeErrors("Enemy without following or killable in condition"), 1);
+}
 
 TEST_F(Conditions, EffectsPlayTogetherAndTheRefusalWaitsForTheLongest) {
     world.Spawn(R"(

@@ -51,6 +51,9 @@ TEST_F(Weapons, TheEggGunFiresOnceForEachPressUntilItIsEmpty) {
     gun.Recharge(Ammunition("kit/egg"), 1);
     EXPECT_EQ(gun.Bullets(), 2);
     EXPECT_FALSE(IsActive("Nest/Egg1"));
+    // The gun wears only the eggs that it holds.
+    EXPECT_TRUE(IsActive("Gun/Egg2"));
+    EXPECT_FALSE(IsActive("Gun/Egg3"));
     Press(Key::F);
     EXPECT_EQ(gun.Bullets(), 1);
     EXPECT_EQ(Played("Splat"), 1);

@@ -106,6 +106,7 @@ TEST_F(Controls, F1CarriesThePostureOverAndLeavesHiddenControlsHidden) {
     manager->HideControlsView({});
     SwitchScheme();
     EXPECT_FALSE(Shows("WalkKeys"));
+    EXPECT_FALSE(manager->GameInputController()->BendDownInputView()->Visible());
     world.Finish(manager->ShowControlsView(true, {}));
     Press(Key::C);
     EXPECT_FALSE(player->IsStanding());
@@ -152,6 +153,8 @@ TEST_F(Controls, TenTapsEndAStunAndTwoStunsFreeHimOnce) {
     player->Stun();
     world.Frames(3);
     player->Stun();
+    world.Run(1.5);
+    EXPECT_TRUE(Shows("EscapeButton"));
     BreakFree();
     EXPECT_LT(Eye().Position().y, 0.8f);
     EXPECT_FALSE(player->CanMove());
@@ -160,6 +163,16 @@ TEST_F(Controls, TenTapsEndAStunAndTwoStunsFreeHimOnce) {
     Hold(Key::W, 0.5);
     EXPECT_GT(Position().z, 1);
     EXPECT_NEAR(Eye().Position().y, 1.55f, 0.03f);
+
+    // By touch, the controls that come back are the touch scheme's.
+    SwitchScheme();
+    player->Stun();
+    world.Run(0.5);
+    EXPECT_FALSE(Shows("Joystick"));
+    BreakFree();
+    world.Run(2);
+    EXPECT_EQ(freed, 2);
+    EXPECT_TRUE(Shows("Joystick") && Shows("CrouchButton") && !Shows("WalkKeys"));
 }
 
 TEST_F(Controls, AStunEndsWithItsDayAndDoesNotFreeACaughtPlayer) {
@@ -177,6 +190,16 @@ TEST_F(Controls, AStunEndsWithItsDayAndDoesNotFreeACaughtPlayer) {
     world.Run(2);
     EXPECT_FALSE(Shows("EscapeButton"));
     EXPECT_FALSE(player->CanMove());
+
+    // Killed while he lay stunned, he still gets up on the next day.
+    player->Stun();
+    world.Run(0.5);
+    player->ForceDeath();
+    world.Run(1);
+    EndDay();
+    BeginDay();
+    EXPECT_FALSE(world.On<Animator>("Player").GetBool("fall"));
+    EXPECT_NEAR(Eye().Position().y, 1.55f, 0.03f);
 }
 
 TEST_F(Controls, SkipWorksOnlyWhileItIsShown) {
@@ -206,6 +229,19 @@ TEST_F(Controls, TheTelescopeStandsInForWalkingAndItsLeverFollowsAnEvent) {
     Tap("TelescopeLeaveButton");
     EXPECT_TRUE(Shows("WalkKeys") && Shows("StandKey") && Shows("TrapKey"));
     EXPECT_FALSE(Shows("CrouchKey") || Shows("TelescopeMask"));
+}
+
+TEST_F(Controls, ATelescopeHiddenBeforeItHasFadedInDoesNotListen) {
+    int leaves = 0;
+    const Ref<ITelescopeInputView> view = manager->TelescopeView();
+    const Connection counting = view->OnLeave.Connect(nullptr, [&] { ++leaves; });
+    view->Show(CancellationToken{});
+    world.Frames(2);
+    world.Finish(view->Hide(CancellationToken{}));
+    world.Run(0.5);
+    manager->GameInputController()->PauseGameInputView()->ForceAction();
+    player->Catch(world.Object("Start").GetTransform(), {});
+    EXPECT_EQ(leaves, 0);
 }
 
 TEST_F(Controls, TrapsRunOutAndOnlyAWatchedVideoBringsMore) {

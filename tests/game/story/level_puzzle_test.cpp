@@ -172,6 +172,7 @@ TEST(CardLockers, OnlyTheOneWithThePrizeOpensAndOnlyWithPowerAndCard) {
         world.Place(R"(
 - {name: Prism}
 - template: puzzles/card_lockers
+  with: {puzzle: puzzles/lockers}
   overrides:
     Prize: {without: [AppearItemAssetSource], components: [AppearItemSceneSource: {appearItem: Prism}]}
 )");

@@ -105,13 +105,22 @@ TEST_F(Hud, ARecipeSpreadsTheCodeOverItsLinesAndDoesNotOutliveTheRun) {
     EXPECT_FALSE(IsShown(world, "Hud/Recipe"));
 }
 
-TEST_F(Hud, ANotificationSlidesInAndOut) {
+TEST_F(Hud, ANotificationSlidesInAndOutAndACountStaysUntilHidden) {
     const Task<> shown = Root().GameNotificationView()->ShowNotification("Saved", 1, {});
+    const auto counter = Root().CounterTextView();
+    counter->UpdateText("3 / 4");
+    counter->Show({});
     world.Run(1);
     EXPECT_TRUE(IsShown(world, "Notice"));
     EXPECT_EQ(TextOf(world, "Notice"), "Saved");
     world.Finish(shown, 1.4);
     EXPECT_FALSE(IsShown(world, "Notice"));
+
+    EXPECT_TRUE(IsShown(world, "Counter"));
+    counter->SetText("4 / 4");
+    EXPECT_EQ(TextOf(world, "Counter"), "4 / 4");
+    world.Finish(counter->Hide({}));
+    EXPECT_FALSE(IsShown(world, "Counter"));
 }
 
 TEST_F(Hud, TheRadarShowsOneDecimalAndAnArrow) {

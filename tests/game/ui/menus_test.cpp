@@ -8,12 +8,16 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/element_probe.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/interfaces/canvas_root.h"
 #include "game/core/interfaces/run.h"
 #include "game/core/interfaces/settings.h"
+#include "game/hints/interfaces/hints_screen.h"
 #include "game/services/interfaces/audio.h"
 #include "game/support/game_world.h"
 #include "game/support/screens.h"
+#include "game/ui/interfaces/game_screens.h"
+#include "game/ui/ui_extensions.h"
 #include "game/ui/widgets/widgets.h"
 
 namespace vorn {
@@ -24,6 +28,16 @@ protected:
     float PadSize() { return world.On<RectTransform>("Joystick").Size().x; }
     float XOf(std::string_view element) { return ElementProbe::Of(*FindElement(world, element)).rect.Center().x; }
 
+    /// A line of a list that lies beyond what the list shows.
+    static bool ScrolledAway(const Label& label, const Rect& rect) {
+        for (const SceneObject* above = label.GetObject().Parent(); above; above = above->Parent()) {
+            if (!above->Find<ScrollView>()) continue;
+            const Rect window = RectTransform::Of(const_cast<SceneObject&>(*above)).ScreenRect();
+            return !(window.Contains(rect.min) && window.Contains(rect.max));
+        }
+        return false;
+    }
+
     /// Every text that shows has a translation, fits its rectangle and lies on the screen.
     void ExpectTextsToFit(std::string_view screen) {
         world.Run(1.6);
@@ -32,6 +46,7 @@ protected:
         EXPECT_TRUE(IsShown(world, screen) && !labels.empty()) << screen;
         for (const Ref<Label>& label : labels) {
             const Rect rect = label->GetRectTransform().ScreenRect();
+            if (ScrolledAway(*label, rect)) continue;
             EXPECT_FALSE(label->Text().empty() || label->Overflows()) << label->DebugName();
             EXPECT_TRUE(all.Contains(rect.min) && all.Contains(rect.max)) << label->DebugName();
         }
@@ -168,6 +183,20 @@ TEST_F(Menus, EveryScreenFitsEveryShapeInBothLanguages) {
             gameOver->ShowGameOver("gameover_ui_text_subtitle2", {});
             ExpectTextsToFit("GameOverScreen");
             world.Finish(gameOver->Hide({}));
+
+            world.Resolve<IHintsService>().OpenHintsView({});
+            ExpectTextsToFit("HintsScreen");
+            world.Resolve<ICanvasRoot>().PopupView()->ShowAcceptCancelPopUp(
+                {"hints_cheat_blocked", "hints_radar_blocked"}, "popup_ui_button_accept", "popup_ui_button_cancel", {});
+            ExpectTextsToFit("Popup");
+            Tap(world, "PopupCancel");
+            Tap(world, "CloseHintsButton");
+
+            auto& diary = world.First<IDiaryUIView>();
+            world.Finish(diary.Show({}));
+            diary.UpdateContent({"The tide keeps its own hours."}, {"diary_recipe", "2 of oil"});
+            ExpectTextsToFit("Diary");
+            Tap(world, "CloseDiaryButton");
         }
     }
 }
@@ -227,6 +256,37 @@ TEST_F(Widgets, ACustomBoxLeavesItsStateToItsOwnerAndATextIsSavedWhenEditingEnds
     EXPECT_FALSE(world.Get<Preferences>().HasKey("Name"));
     world.On<InputField>("Name").EndEditing();
     EXPECT_EQ(world.Get<Preferences>().GetString("Name"), "Ada");
+}
+
+TEST_F(Widgets, AnEntryIsScrolledToTheMiddleAsFarAsTheListGoes) {
+    world.Spawn(R"(
+- components: [Canvas]
+  children:
+    - name: List
+      components: [ScrollView: {anchor: Center, size: [300, 200]}]
+      children:
+        - components: [ListLayout]
+          children:
+            - {name: A, components: [Image: {height: 100}]}
+            - {name: B, components: [Image: {height: 100}]}
+            - {name: C, components: [Image: {height: 100}]}
+            - {name: D, components: [Image: {height: 100}]}
+)");
+    world.Frames();
+    auto& list = world.On<ScrollView>("List");
+    const auto centre = [&](std::string_view row) {
+        UIExtensions::ScrollToCenter(list, world.On<RectTransform>(row));
+        return list.NormalizedPosition();
+    };
+    EXPECT_FLOAT_EQ(centre("C"), 0.25f);
+    EXPECT_FLOAT_EQ(centre("D"), 0);
+    EXPECT_FLOAT_EQ(centre("A"), 1);
+
+    // Two rows fill the view exactly, and leave nothing to scroll.
+    world.Object("C").SetActive(false);
+    world.Object("D").SetActive(false);
+    EXPECT_FLOAT_EQ(centre("B"), 1);
+    EXPECT_EQ(world.Logged("cannot scroll"), 1);
 }
 
 }  // namespace

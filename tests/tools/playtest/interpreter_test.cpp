@@ -55,6 +55,18 @@ TEST_F(Scripts, EveryKindOfFailureNamesItsLine) {
     }
 }
 
+TEST_F(Scripts, AnAttemptEndsQuietlyOnlyWhileItsConditionHolds) {
+    EXPECT_EQ(
+        Play(
+            "set done no\nattempt not event Never\n  expect event Never\n  set done yes\nend\nexpect equal ${done} no"),
+        "");
+    EXPECT_THAT(Play("attempt event Never\n  expect event Never\nend"), HasSubstr("test.play:2: not so"));
+    // What fails after it is told by its own line alone.
+    const std::string later = Play("attempt not event Never\n  expect event Never\nend\nexpect event Never");
+    EXPECT_THAT(later, HasSubstr("test.play:4: not so"));
+    EXPECT_THAT(later, testing::Not(HasSubstr("test.play:2")));
+}
+
 TEST_F(Scripts, AnErrorInTheLogFailsUnlessItIsAllowed) {
     EXPECT_EQ(Play("allow harmless"), "");
     game.GetWorld().Log().Error("a harmless slip");

@@ -127,6 +127,7 @@ void Walker::Walk(const Pace& pace, float seconds, std::span<const Walker* const
     const Vec3 aim = Footing().position + velocity * seconds;
     const dtPolyRef from = corridor.getFirstPoly();
     corridor.movePosition(glm::value_ptr(aim), &mesh->Query(), &mesh->Filter());
+    KeepToTheGround();
     // A step past a vertex can end beside the corridor, which then leads back round that vertex, again and again.
     const std::span<const dtPolyRef> polygons{corridor.getPath(), static_cast<std::size_t>(corridor.getPathCount())};
     if (goal && std::ranges::count(polygons.subspan(1), from) > 0) {
@@ -135,6 +136,22 @@ void Walker::Walk(const Pace& pace, float seconds, std::span<const Walker* const
         LookAhead();
     }
     if (!nextCorner) velocity = Vec3{0};
+}
+
+/// On the very rim of a polygon the corridor keeps the height that it had, and so walks down a stair in the air.
+void Walker::KeepToTheGround() {
+    constexpr float kLeastRise = 0.01f;
+    const MeshPoint footing = Footing();
+    Vec3 ground;
+    if (dtStatusFailed(mesh->Query().closestPointOnPoly(footing.polygon, glm::value_ptr(footing.position),
+                                                        glm::value_ptr(ground), nullptr)) ||
+        std::abs(ground.y - footing.position.y) < kLeastRise) {
+        return;
+    }
+    const std::vector<dtPolyRef> polygons{corridor.getPath(), corridor.getPath() + corridor.getPathCount()};
+    const Vec3 target = glm::make_vec3(corridor.getTarget());
+    corridor.reset(footing.polygon, glm::value_ptr(Vec3{footing.position.x, ground.y, footing.position.z}));
+    corridor.setCorridor(glm::value_ptr(target), polygons.data(), static_cast<int>(polygons.size()));
 }
 
 Vec3 Walker::WantedVelocity(const Pace& pace, float seconds) {

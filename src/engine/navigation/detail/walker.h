@@ -53,6 +53,7 @@ public:
 private:
     bool StandNear(Vec3 point);
     void LookAhead();
+    void KeepToTheGround();
     Vec3 WantedVelocity(const Pace& pace, float seconds);
     std::optional<Vec3> Dodge(Vec3 wanted, std::span<const Walker* const> others,
                               dtObstacleAvoidanceQuery& avoidance) const;

@@ -72,17 +72,22 @@ public:
     }
 
     void Install(Container& container) override {
+        // The ads service and the hints listen for the start of the first run, whether or not anything has asked for
+        // them by then.
         container.BindTemplate<ISaveLoadService>(saveLoadService);
         container.BindTemplate<IPlayer>(player);
         container.BindTemplate<ILocalizationService>(localizationService);
         container.BindTemplate<IAudioProvider>(audioProvider);
+        container.BindTemplate<IAdsService>(adsService, Creation::Eager);
         container.BindTemplate<IMusicController>(musicController);
         container.BindTemplate<IItemsFacade>(itemsService);
+        BindOptional<IHintsMediator>(container, hintsMediator);
         container.BindTemplate<IGameInputControllerManager>(gameInputControllerManager);
         container.BindTemplate<IZonesDataProvider>(zonesDataProvider);
         container.BindTemplate<ILocationsManager>(locationsManager);
         container.BindTemplate<INoiseManager>(noiseManager);
         container.BindTemplate<IGameRestarter>(gameRestarter);
+        BindOptional<IHintsService>(container, hintsService);
         container.BindTemplate<IInAppReviewManager>(inAppReviewManager);
         container.BindTemplate<ITimeAdapter>(timeAdapter);
         container.BindTemplate<IAnalyticsService>(analyticsService);
@@ -91,11 +96,6 @@ public:
         container.BindTemplate<ITeleportZonesController>(teleportZonesController);
         container.BindTemplate<IGameProgressService>(gameProgressService);
         container.BindTemplate<ICutsceneManager>(cutsceneManager);
-
-        // These listen for the start of the first run, whether or not anything has asked for them by then.
-        container.BindTemplate<IAdsService>(adsService, Creation::Eager);
-        BindOptional<IHintsMediator>(container, hintsMediator);
-        BindOptional<IHintsService>(container, hintsService);
 
         container.BindClass<ISceneLoaderService, SceneLoaderService>();
         container.BindClass<ISettings, Settings>();

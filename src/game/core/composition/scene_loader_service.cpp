@@ -2,7 +2,7 @@
 
 namespace vorn {
 
-Task<> SceneLoaderService::LoadScene(int sceneID) {
+Task<> SceneLoaderService::LoadScene(int sceneID, float) {
     GetScene().RequestLoad(sceneID);
     const Promise<> loaded;
     const Connection listening = GetScene().OnLoaded.Connect(this, [loaded] { loaded.Complete(); });
@@ -10,6 +10,10 @@ Task<> SceneLoaderService::LoadScene(int sceneID) {
 
     Log().Info("Loaded scene is {}", GetScene().Name());
     OnLoadScene.Raise(sceneID);
+}
+
+Task<> SceneLoaderService::LoadScene(const std::string& sceneName, float) {
+    throw std::logic_error(fmt::format("not implemented: scenes load by build index, not by name (\"{}\")", sceneName));
 }
 
 }  // namespace vorn

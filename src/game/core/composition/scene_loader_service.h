@@ -7,7 +7,8 @@ namespace vorn {
 
 class SceneLoaderService final : public Service, public ISceneLoaderService {
 public:
-    Task<> LoadScene(int sceneID) override;
+    Task<> LoadScene(int sceneID, float transitionDuration) override;
+    Task<> LoadScene(const std::string& sceneName, float transitionDuration) override;
 };
 
 }  // namespace vorn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/async/event.h"
 #include "engine/async/ref.h"
 #include "engine/async/task.h"
@@ -12,8 +14,11 @@ class SceneObject;
 /// Replaces the current scene. The caller covers the load with its own transition.
 class ISceneLoaderService : public virtual Tracked {
 public:
-    /// Ends once the scene with that build index is loaded, before its components start.
-    virtual Task<> LoadScene(int sceneID) = 0;
+    /// Ends once the scene with that build index is loaded, before its components start. The duration changes
+    /// nothing: the caller covers the load with its own transition.
+    virtual Task<> LoadScene(int sceneID, float transitionDuration = 1) = 0;
+    /// Scenes are known by their build index only: this fails at once.
+    virtual Task<> LoadScene(const std::string& sceneName, float transitionDuration = 1) = 0;
 
     /// With the build index.
     Event<int> OnLoadScene;

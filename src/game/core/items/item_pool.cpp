@@ -132,7 +132,7 @@ private:
     void PlaceAtRandom(IItemData& item) {
         const auto& places = item.Locations();
         if (item.StartItemAmount() == 0 || places.empty()) return;
-        const auto& positions = places[GetRandom().Index(places.size())].positions;
+        const auto& positions = places[GetRandom().Index(places.size())].ItemPositions();
         if (positions.empty()) return Log().Warning("A place of the item \"{}\" has no positions", item.Name());
         SpawnItemForGameplay(item, positions[GetRandom().Index(positions.size())]);
     }

@@ -6,7 +6,9 @@ namespace {
 ItemSpawnPositionData PoseOf(const SceneObject& copy) {
     const SceneObject* parent = copy.Parent();
     const bool held = parent && parent->Find<ItemSpawnHolderInfo>();
-    return {copy.GetTransform().LocalPosition(), copy.GetTransform().LocalEuler(), {held ? parent->Id() : ""}};
+    ItemSpawnPositionData pose;
+    pose.SetData(copy.GetTransform().LocalPosition(), copy.GetTransform().LocalEuler(), {held ? parent->Id() : ""});
+    return pose;
 }
 
 /// A copy lasts to the end of the frame, but no later search may find it.
@@ -53,7 +55,9 @@ void ItemSpawnLocation::Read(Reader& reader, const Node& node, ItemSpawnLocation
 }
 
 void ItemSpawnLocation::GameInitialize() {
-    if (itemAsset) itemAsset->SetDevMode(false);
+    if (!itemAsset) return;
+    itemAsset->SetDevMode(false);
+    for (ItemSpawnLocationData& place : itemAsset->Locations()) place.Initialize();
 }
 
 void ItemSpawnLocation::AssetInitialization(const AssetRef<ItemDataAsset>& asset) {

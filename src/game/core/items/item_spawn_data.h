@@ -33,9 +33,28 @@ private:
     bool leftInScene = false;
 };
 
+/// Where one item may lie, and the tools that lay it out.
+class IItemSpawnData {
+public:
+    virtual ~IItemSpawnData() = default;
+
+    virtual bool Selected() const = 0;
+    virtual void OnClick() = 0;
+    virtual void GameInitialize() = 0;
+    virtual void AssetInitialization(const AssetRef<ItemDataAsset>& asset) = 0;
+    virtual void SpawnAll() = 0;
+    virtual bool Spawn(const std::string& locationName) = 0;
+    virtual void ClearAll() = 0;
+    virtual void Clear(const std::string& locationName, bool saveClones) = 0;
+    virtual bool LocationExists(const std::string& locationName) const = 0;
+    virtual void Cancel(const std::string& locationName) = 0;
+    virtual Ref<IItemData> ItemData() const = 0;
+    virtual ItemSpawnLocationData* GetLocationData(const ISpawnLocationData& location) const = 0;
+};
+
 /// Records where one item may lie: it lays out a copy at each position of a place, and reads the copies back once a
 /// designer has moved them. The game itself calls only `GameInitialize`.
-class ItemSpawnLocation {
+class ItemSpawnLocation final : public IItemSpawnData {
 public:
     ItemSpawnLocation() = default;
     explicit ItemSpawnLocation(World& world) : world(&world) {}
@@ -43,34 +62,34 @@ public:
     static void Describe(Schema<ItemSpawnLocation>& schema);
     static void Read(Reader& reader, const Node& node, ItemSpawnLocation& record);
 
-    Ref<IItemData> ItemData() const { return itemAsset; }
-    bool Selected() const { return selected; }
-    void OnClick() { selected = !selected; }
+    Ref<IItemData> ItemData() const override { return itemAsset; }
+    bool Selected() const override { return selected; }
+    void OnClick() override { selected = !selected; }
 
-    /// A run always uses the item's real places.
-    void GameInitialize();
-    void AssetInitialization(const AssetRef<ItemDataAsset>& asset);
+    /// A run always uses the item's real places, and its own copy of their poses.
+    void GameInitialize() override;
+    void AssetInitialization(const AssetRef<ItemDataAsset>& asset) override;
     /// Adds an empty place.
     void AddItem() { itemAsset->AddLocation(); }
 
-    bool LocationExists(const std::string& locationName) const { return FindPlace(locationName) != nullptr; }
+    bool LocationExists(const std::string& locationName) const override { return FindPlace(locationName) != nullptr; }
     /// Null when the item does not appear there.
-    ItemSpawnLocationData* GetLocationData(const ISpawnLocationData& location) const;
+    ItemSpawnLocationData* GetLocationData(const ISpawnLocationData& location) const override;
     /// Whether the place is laid out.
     bool ItemAvailableInEditor(const std::string& locationName) const { return editorInstances.contains(locationName); }
 
     /// False for an unknown place, and for one that is laid out already.
-    bool Spawn(const std::string& locationName);
-    void SpawnAll();
+    bool Spawn(const std::string& locationName) override;
+    void SpawnAll() override;
     /// One more copy for a place that is laid out; nothing for any other.
     Ref<SceneObject> SpawnNew(const std::string& locationName);
 
     /// Makes the copies the place's positions, and removes them. With `saveClones` these are all the item's copies in
     /// the scene, wherever they came from.
-    void Clear(const std::string& locationName, bool saveClones);
-    void ClearAll();
+    void Clear(const std::string& locationName, bool saveClones) override;
+    void ClearAll() override;
     /// Removes the copies without saving them.
-    void Cancel(const std::string& locationName);
+    void Cancel(const std::string& locationName) override;
 
 private:
     using Copies = std::vector<Ref<SceneObject>>;
@@ -86,15 +105,23 @@ private:
     std::map<std::string, Copies> editorInstances;
 };
 
+/// The list of the items whose places are recorded, as the tools edit it.
+class IItemSpawnEditor : public virtual Tracked {
+public:
+    virtual std::vector<ItemSpawnLocation>& Items() = 0;
+    /// Takes an entry of `Items` itself; any other record is ignored.
+    virtual void RemoveItem(const ItemSpawnLocation& item) = 0;
+    virtual ItemSpawnLocation& AddItem() = 0;
+};
+
 /// The items whose places are recorded.
-class ItemSpawnDataAsset final : public Asset {
+class ItemSpawnDataAsset final : public Asset, public IItemSpawnEditor {
 public:
     static void Describe(Schema<ItemSpawnDataAsset>& schema);
 
-    std::vector<ItemSpawnLocation>& Items() { return items; }
-    ItemSpawnLocation& AddItem() { return items.emplace_back(*world); }
-    /// Takes an entry of `Items` itself; any other record is ignored.
-    void RemoveItem(const ItemSpawnLocation& item);
+    std::vector<ItemSpawnLocation>& Items() override { return items; }
+    ItemSpawnLocation& AddItem() override { return items.emplace_back(*world); }
+    void RemoveItem(const ItemSpawnLocation& item) override;
 
 private:
     void OnLoaded(Reader& reader, const Node&) override { world = &reader.GetWorld(); }

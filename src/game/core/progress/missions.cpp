@@ -11,13 +11,17 @@ void GamePuzzleItem::Describe(Schema<GamePuzzleItem>& schema) {
         .Field("puzleItemsToUse", &GamePuzzleItem::puzleItemsToUse);
 }
 
-void GamePuzzleItem::SetOn(World& world, bool on) const {
+void GamePuzzleItem::Init(World& world) {
+    objects.clear();
     for (const PersistentRef& reference : objectsToSetActive) {
-        if (const auto object = FindLevelObject(world, reference)) object->SetActive(on);
+        if (const auto object = FindLevelObject(world, reference)) objects.emplace_back(object);
     }
+    interactableRefs.clear();
     for (const PersistentRef& reference : interactables) {
-        if (const auto object = FindLevelObject(world, reference)) object->Require<IInteractable>().SetEnabled(on);
+        if (const auto object = FindLevelObject(world, reference))
+            interactableRefs.emplace_back(object->Require<IInteractable>());
     }
+    items.assign(puzleItemsToUse.begin(), puzleItemsToUse.end());
 }
 
 void GameProgressItem::Describe(Schema<GameProgressItem>& schema) {
@@ -28,8 +32,12 @@ void GameProgressItem::Describe(Schema<GameProgressItem>& schema) {
         .Field("achieventEventNamesOnStart", &GameProgressItem::achieventEventNamesOnStart);
 }
 
-void GameProgressItem::SetPuzzlesOn(World& world, bool on) const {
-    for (const GamePuzzleItem& puzzle : puzzles) puzzle.SetOn(world, on);
+void GameProgressItem::Init(World& world) {
+    puzzleList.clear();
+    for (GamePuzzleItem& puzzle : puzzles) {
+        puzzleList.push_back(&puzzle);
+        puzzle.Init(world);
+    }
 }
 
 Ref<SceneObject> FindLevelObject(World& world, const PersistentRef& reference) {

@@ -4,6 +4,7 @@
 #include "game/core/interfaces/settings.h"
 #include "game/core/interfaces/time_adapter.h"
 #include "game/core/progress/missions.h"
+#include "game/interaction/interfaces/interactable.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/services/interfaces/analytics.h"
 #include "game/services/interfaces/audio.h"
@@ -15,7 +16,29 @@ namespace {
 
 constexpr int kStartEventsDelayMilliseconds = 1000;
 
-class GameProgressService : public Component, public IGameProgressService {};
+/// Its puzzles' objects, and then their interactables.
+void SwitchPuzzles(const IGameProgressItem& mission, bool on) {
+    for (const IGamePuzzleItem* puzzle : mission.Puzzles()) {
+        for (const Ref<SceneObject>& object : puzzle->ObjectsToSetActive()) {
+            if (object) object->SetActive(on);
+        }
+        for (const Ref<IInteractable>& interactable : puzzle->Interactables()) {
+            if (interactable) interactable->SetEnabled(on);
+        }
+    }
+}
+
+class GameProgressService : public Component, public IGameProgressService {
+public:
+    void OnStartNewDay() override {
+        OnNewLifeStarts.Raise();
+        UpdatePropertiesByGameMode();
+    }
+
+protected:
+    /// The changes of the level for the day that begins.
+    virtual void UpdatePropertiesByGameMode() = 0;
+};
 
 class GameProgressServiceOneMission final : public GameProgressService {
 public:
@@ -26,9 +49,10 @@ public:
     const IGameProgressItem* CurrentGame() const override { return &gameProgressItem; }
     void InitializeGame(CancellationToken) override { OnStartMission.Raise(gameProgressItem); }
     Task<> OnStartLocation(Location, CancellationToken) override { return {}; }
-    void OnStartNewDay() override { OnNewLifeStarts.Raise(); }
 
 private:
+    void UpdatePropertiesByGameMode() override {}
+
     GameProgressItem gameProgressItem;
 };
 
@@ -68,11 +92,16 @@ public:
 
     void InitializeGame(CancellationToken token) override {
         UpdatePropertiesByGameMode();
+        ProgressItems.clear();
+        for (GameProgressItem& mission : progressItems) {
+            ProgressItems.push_back(&mission);
+            mission.Init(GetWorld());
+        }
         if (const auto* mission = FindMission(Location::Initial)) OnEnableGameProgress(mission, token);
     }
 
     Task<> OnStartLocation(Location location, CancellationToken token) override {
-        const GameProgressItem* mission = FindMission(location);
+        const IGameProgressItem* mission = FindMission(location);
         if (!mission) return {};
         OnEnableGameProgress(mission, token);
         audioProvider->PlaySound(startMissionSoundName);
@@ -82,25 +111,26 @@ public:
         return {};
     }
 
+    /// Unlike the single mission, it marks no new life.
     void OnStartNewDay() override { UpdatePropertiesByGameMode(); }
 
 private:
-    const GameProgressItem* FindMission(Location location) const {
-        const auto found = std::ranges::find(progressItems, location, &GameProgressItem::StartLocation);
-        if (found != progressItems.end()) return &*found;
+    const IGameProgressItem* FindMission(Location location) const {
+        const auto found = std::ranges::find(ProgressItems, location, &IGameProgressItem::StartLocation);
+        if (found != ProgressItems.end()) return *found;
         Log().Error("No mission starts at location {}", static_cast<int>(location));
         return nullptr;
     }
 
-    Task<> OnEnableGameProgress(const GameProgressItem* mission, CancellationToken token) {
+    Task<> OnEnableGameProgress(const IGameProgressItem* mission, CancellationToken token) {
         Log().Info("Enable progress of game starting at location {}", static_cast<int>(mission->StartLocation()));
         currentGame = mission;
         analyticsService->CustomEvent("StartMission", {{"MissionName", mission->ChapterName()}});
-        for (const GameProgressItem& other : progressItems) {
-            const Location start = other.StartLocation();
-            if (start != Location::Initial && start != mission->StartLocation()) other.SetPuzzlesOn(GetWorld(), false);
+        for (const IGameProgressItem* other : ProgressItems) {
+            const Location start = other->StartLocation();
+            if (start != Location::Initial && start != mission->StartLocation()) SwitchPuzzles(*other, false);
         }
-        mission->SetPuzzlesOn(GetWorld(), true);
+        SwitchPuzzles(*mission, true);
 
         co_await timeAdapter->Delay(kStartEventsDelayMilliseconds, token);
         for (const std::string& name : currentGame->AchieventEventNamesOnStart()) {
@@ -108,7 +138,7 @@ private:
         }
     }
 
-    void UpdatePropertiesByGameMode() const {
+    void UpdatePropertiesByGameMode() override {
         const int day = settings->GameLifes() - settings->CurrentGameLifes();
         Log().Info("Current day is {}", day);
         const auto mode = std::ranges::find(customGameModesProperties, settings->DifficultyMode(),
@@ -125,6 +155,8 @@ private:
     }
 
     std::vector<GameProgressItem> progressItems;
+    /// The same missions, with their puzzles found in the level of the run.
+    std::vector<IGameProgressItem*> ProgressItems;
     std::string startMissionSoundName;
     std::vector<CustomDifficultyModeProperties> customGameModesProperties;
     Ref<ISceneTransitionView> transitionView;
@@ -134,7 +166,7 @@ private:
     Ref<IAnalyticsService> analyticsService;
     Ref<ISettings> settings;
     Ref<ITimeAdapter> timeAdapter;
-    const GameProgressItem* currentGame = nullptr;
+    const IGameProgressItem* currentGame = nullptr;
 };
 
 }  // namespace

@@ -29,8 +29,10 @@ constexpr int kDayOverMilliseconds = 6000;
 }  // namespace
 
 Task<> HorrorGame::PlayCurrentLevel(CancellationToken token) {
-    const bool lifeLost = settings->CurrentGameLifes() < settings->GameLifes();
-    if (lifeLost && settings->DifficultyMode() != DifficultyMode::Hard) co_await PlayCaptureCutscene(token);
+    const int lives = settings->CurrentGameLifes();
+    const bool captured = levelPlaying && settings->DifficultyMode() != DifficultyMode::Hard && lives >= 1 &&
+                          lives < settings->GameLifes();
+    if (captured) co_await PlayCaptureCutscene(token);
     SetPlayerActive(true);
 
     const auto day = std::make_shared<Day>();
@@ -170,6 +172,10 @@ Task<> HorrorGame::BackToMenu(DayPtr day) {
 
 void HorrorGame::BeginEnding(Day& day) {
     day.ending = true;
+    QuitTutorial(day);
+}
+
+void HorrorGame::QuitTutorial(Day& day) {
     const Ref<ITutorial> tutorial = day.tutorial;
     if (!tutorial) return;
     // The tutorial may take some frames to give its answer.

@@ -39,7 +39,8 @@ constexpr int kGameOverScreenMilliseconds = 9000;
 
 void HorrorGame::Describe(Schema<HorrorGame>& schema) {
     using Self = HorrorGame;
-    schema.Field("eventsToFailOnRestartLevel", &Self::eventsToFailOnRestartLevel)
+    schema.Field("playerSpawnTransform", &Self::playerSpawnTransform)
+        .Field("eventsToFailOnRestartLevel", &Self::eventsToFailOnRestartLevel)
         .Required("splashScreen", &Self::splashScreen)
         .Inject(&Self::player, &Self::canvasRoot, &Self::saveLoadService, &Self::mainMenu, &Self::audioProvider,
                 &Self::musicController, &Self::sceneLoader, &Self::sceneTransitionView, &Self::itemsFacade,
@@ -51,8 +52,9 @@ void HorrorGame::Describe(Schema<HorrorGame>& schema) {
 }
 
 Task<bool> HorrorGame::PlayGameSequence(CancellationToken token) {
+    gameLoops = 0;
     analyticsService->SimpleEvent("StartSession");
-    for (gameLoops = 0;; ++gameLoops) {
+    while (gamePlaying) {
         co_await ShowMenu(token);
         co_await sceneTransitionView->Show(token);
         co_await sceneLoader->LoadScene(kLevelScene);
@@ -68,8 +70,10 @@ Task<bool> HorrorGame::PlayGameSequence(CancellationToken token) {
         }
         checkableEventsProvider->Reset();
         checkableAssetEventsProvider->Reset();
+        ++gameLoops;
         cutsceneManager->StopCutscenes();
     }
+    co_return true;
 }
 
 void HorrorGame::OnSceneLoaded(int sceneIndex) {
@@ -145,7 +149,8 @@ Task<> HorrorGame::PlayIntroduction(CancellationToken token) {
 
 Task<> HorrorGame::PlayDays(CancellationToken token) {
     while (levelPlaying) {
-        co_await PlayCurrentLevel(token);
+        cancellationTokenSourceLevel = CancellationSource{token};
+        co_await PlayCurrentLevel(cancellationTokenSourceLevel.Token());
         if (settings->CurrentGameLifes() < 1) levelPlaying = false;
         if (!levelPlaying) break;
 
@@ -200,7 +205,8 @@ Task<> HorrorGame::EndInMenu(CancellationToken token) {
 }
 
 Task<> HorrorGame::SpawnAtPuzzle(CancellationToken token) {
-    return playerInputController->SpawnPlayer(firstPuzzleManager->PlayerPuzzleTransform(), token);
+    playerSpawnTransform = firstPuzzleManager->PlayerPuzzleTransform();
+    return playerInputController->SpawnPlayer(playerSpawnTransform, token);
 }
 
 void HorrorGame::SetPlayerActive(bool active) const { player->PlayerTransform()->GetObject().SetActive(active); }

@@ -97,8 +97,12 @@ private:
     void EndLevel(DayPtr day);
     Task<> BackToMenu(DayPtr day);
     void BeginEnding(Day& day);
+    /// Ends the day's tutorial, if it is running, with a false answer.
+    void QuitTutorial(Day& day);
     void ReportDayEnd(const std::string& eventName) const;
 
+    /// The start point of the puzzle that the player was last spawned at.
+    Ref<Transform> playerSpawnTransform;
     std::vector<std::string> eventsToFailOnRestartLevel;
     Ref<VideoSplashScreen> splashScreen;
 
@@ -134,6 +138,13 @@ private:
     Ref<IFirstPuzzleManager> firstPuzzleManager;
     Ref<IEnemiesStarter> enemiesStarter;
 
+    /// The application's flows run under this. Nothing cancels it.
+    CancellationSource cts;
+    CancellationToken ct;
+    /// The current day's, linked to `ct`. Each day replaces it.
+    CancellationSource cancellationTokenSourceLevel;
+    /// The run loop goes round while it holds, which is for as long as the application lives.
+    bool gamePlaying = true;
     /// Whether the run goes on after this day, lives permitting.
     bool levelPlaying = true;
     bool gameCompleted = false;

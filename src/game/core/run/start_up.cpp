@@ -36,12 +36,14 @@ void HorrorGame::OnCreated() {
 
 Task<> HorrorGame::StartUp() {
     co_await PlaySplash();
+    cts = CancellationSource{};
+    ct = cts.Token();
     sceneLoader->OnLoadScene.Add(this, &HorrorGame::OnSceneLoaded);
     audioZonesController = GetScene().Find<IAudioZonesController>();
     passwordGenerators = GetObject().FindAllInChildren<IPasswordGenerator>();
     inAppReviewManager->Initialize();
     LoadSettings();
-    co_await PlayGameSequence({});
+    co_await PlayGameSequence(ct);
 }
 
 Task<> HorrorGame::PlaySplash() {

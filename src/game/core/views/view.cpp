@@ -48,12 +48,12 @@ Task<> View::Show(Ref<IWindow> previous, CancellationToken token) {
 Task<> View::Show(float showSeconds, CancellationToken token) {
     if (Visible()) co_return;
     SetVisible(true);
-    fade.Kill();
+    tweenerShowHide.Kill();
     GetCanvasGroup().SetCatchesPointers(true);
 
     Trace("Show View before Tween");
-    fade = ShowTween(showSeconds);
-    co_await DOAsync(fade, token);
+    tweenerShowHide = ShowTween(showSeconds);
+    co_await DOAsync(tweenerShowHide, token);
     if (!Visible()) co_return;
     Trace("Show View after Tween");
 
@@ -69,14 +69,14 @@ Task<> View::Hide(CancellationToken token) {
 Task<> View::Hide(float hideSeconds, CancellationToken token) {
     if (!Visible()) co_return;
     SetVisible(false);
-    fade.Kill();
+    tweenerShowHide.Kill();
     SetHighLight(false);
     GetCanvasGroup().SetInteractable(false);
     GetCanvasGroup().SetCatchesPointers(false);
 
-    fade = HideTween(hideSeconds);
+    tweenerShowHide = HideTween(hideSeconds);
     Trace("Hide View before Tween");
-    co_await DOAsync(fade, token);
+    co_await DOAsync(tweenerShowHide, token);
     Trace("Hide View after Tween");
     if (Visible()) co_return;
 
@@ -95,11 +95,11 @@ Tween View::HideTween(float duration) { return FadeTo(0, duration); }
 void View::DoHighLight(const Ref<Transform>& element, bool highLight) {
     if (!element) return;
     if (!highLight) {
-        pulse.Kill();
+        dot.Kill();
         element->SetLocalScale(Vec3{1});
-    } else if (!pulse.IsActive()) {
-        pulse = GetWorld().Get<Tweens>().ScaleBy(*element, kPulseGrowth, kPulseSeconds);
-        pulse.SetEase(Ease::OutElastic).SetLoops(Tween::kEndless, LoopMode::BackAndForth);
+    } else if (!dot.IsActive()) {
+        dot = GetWorld().Get<Tweens>().ScaleBy(*element, kPulseGrowth, kPulseSeconds);
+        dot.SetEase(Ease::OutElastic).SetLoops(Tween::kEndless, LoopMode::BackAndForth);
     }
 }
 

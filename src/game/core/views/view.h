@@ -59,8 +59,10 @@ private:
 
     Ref<CanvasGroup> canvasGroup;
     Ref<IWindow> previousWindow;
-    Tween fade;
-    Tween pulse;
+    /// The fade under way.
+    Tween tweenerShowHide;
+    /// The highlight's pulse.
+    Tween dot;
     bool visible = false;
 };
 

@@ -49,7 +49,7 @@ private:
         const Tween fill =
             GetWorld().Get<Tweens>().Animate(Ring(), &Image::FillAmount, &Image::SetFillAmount, 1, holdingTime);
         fillAnimation = fill.SetEase(Ease::Linear).OnComplete(this, [this, token] { InteractionCompleted(token); });
-        audioProvider->Play3DSoundAtTransform(audioName, GetTransform());
+        if (!audioName.empty()) audioProvider->Play3DSoundAtTransform(audioName, GetTransform());
         return DOAsync(fill, token);
     }
 

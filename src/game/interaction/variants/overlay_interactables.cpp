@@ -5,6 +5,7 @@
 #include "game/interaction/interactable.h"
 #include "game/interaction/interaction_families.h"
 #include "game/interaction/interfaces/passwords.h"
+#include "game/player/camera/camera_followers.h"
 #include "game/player/input/interfaces/input_manager.h"
 #include "game/player/interfaces/player.h"
 #include "game/story/interfaces/puzzles.h"
@@ -131,7 +132,7 @@ private:
     void GiveCameraBack() {
         IPlayerCamera& camera = *player->PlayerCamera();
         camera.CameraMovement()->SetCameraLimits(nullptr);
-        camera.Free();
+        camera.CameraMovement()->FollowSmooth()->Disattach();
         camera.Camera()->SetFieldOfView(kWalkingFov);
         camera.RestoreFarClipPlane();
         SetFog(true);

@@ -39,8 +39,9 @@ public:
     }
 
     void StopSound(const std::string& soundName) override { audio->Stop(soundName); }
-    void Stop3DSoundOfTransform(const std::string& soundName, const Ref<Transform>& source) override {
+    AudioResult Stop3DSoundOfTransform(const std::string& soundName, const Ref<Transform>& source) override {
         audio->Stop(soundName, source);
+        return nullptr;
     }
     void StopAll3DSoundOfTransform(const Ref<Transform>& source) override { audio->StopAllOn(source); }
     void StopAll() override { audio->StopEverything(); }
@@ -110,7 +111,7 @@ public:
     }
 
     void StopSound(const std::string&) override {}
-    void Stop3DSoundOfTransform(const std::string&, const Ref<Transform>&) override {}
+    AudioResult Stop3DSoundOfTransform(const std::string&, const Ref<Transform>&) override { return nullptr; }
     void StopAll3DSoundOfTransform(const Ref<Transform>&) override {}
     void PauseEverything() override {}
     void UnpauseEverything() override {}

@@ -22,6 +22,12 @@ private:
     std::string ambientSound;
 };
 
+/// An audio zone of the level, as the controller sees it.
+struct AudioZoneStatus {
+    Ref<IAudioZone> zone;
+    bool isActive = false;
+};
+
 class AudioZonesController final : public Component, public virtual IAudioZonesController {
 public:
     static void Describe(Schema<AudioZonesController>& schema) {
@@ -32,7 +38,8 @@ public:
 
     void OnStartGame(const Ref<IZoneDetector>& zoneDetector) override {
         currentAmbientSound = {};
-        zones = GetScene().FindAll<IAudioZone>();
+        zonesStatus.clear();
+        for (const Ref<IAudioZone>& zone : GetScene().FindAll<IAudioZone>()) zonesStatus.push_back({zone});
         runEnd = gameRestarter->OnEndGame.Connect(this, &AudioZonesController::OnEndGame);
         zoneEntry = zoneDetector->OnEnterAudioZone.Connect(this, &AudioZonesController::ForceEnterZone);
     }
@@ -57,7 +64,9 @@ private:
     }
 
     bool IsSoundOfAZone(std::string_view sound) const {
-        return std::ranges::any_of(zones, [sound](const auto& zone) { return zone && zone->AmbientSound() == sound; });
+        return std::ranges::any_of(zonesStatus, [sound](const AudioZoneStatus& status) {
+            return status.zone && status.zone->AmbientSound() == sound;
+        });
     }
 
     /// Transitions may overlap: each sees its own old sound out.
@@ -75,7 +84,7 @@ private:
     Ref<ITimeAdapter> timeAdapter;
     Ref<IGameRestarter> gameRestarter;
 
-    std::vector<Ref<IAudioZone>> zones;
+    std::vector<AudioZoneStatus> zonesStatus;
     SoundVoice currentAmbientSound;
     Connection runEnd;
     Connection zoneEntry;

@@ -72,9 +72,13 @@ public:
     }
 
 private:
-    void OnStart() override { PlayHere(soundName); }
+    void OnStart() override {
+        PlayHere(soundName);
+        soundPlayed = true;
+    }
 
     bool justOneTime = true;
+    bool soundPlayed = false;
 };
 
 class PlaySoundOnTriggerEnter : public SoundComponent, public virtual ITriggerListener {

@@ -27,7 +27,8 @@ public:
                                               float pitch = 1, float delay = 0) = 0;
 
     virtual void StopSound(const std::string& soundName) = 0;
-    virtual void Stop3DSoundOfTransform(const std::string& soundName, const Ref<Transform>& source) = 0;
+    /// Always answers null.
+    virtual AudioResult Stop3DSoundOfTransform(const std::string& soundName, const Ref<Transform>& source) = 0;
     virtual void StopAll3DSoundOfTransform(const Ref<Transform>& source) = 0;
     /// Stops the music too.
     virtual void StopAll() = 0;

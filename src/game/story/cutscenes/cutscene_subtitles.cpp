@@ -31,10 +31,13 @@ void CutsceneSubtitles::StartSubtitles() {
     currentSecondarySubtitleID = 0;
 }
 
-void CutsceneSubtitles::ShowSubtitle() { ShowNext(subtitles, currentSubtitleID, SubtitleView(), "Show subtitle "); }
+void CutsceneSubtitles::ShowSubtitle() {
+    ShowNext(CurrentSubtitle(), currentSubtitleID, SubtitleView(), "Show subtitle ");
+}
 
 void CutsceneSubtitles::ShowSecondarySubtitle() {
-    ShowNext(secondarySubtitles, currentSecondarySubtitleID, SecondarySubtitleView(), "Show secondary subtitle = ");
+    ShowNext(CurrentSecondarySubtitle(), currentSecondarySubtitleID, SecondarySubtitleView(),
+             "Show secondary subtitle = ");
 }
 
 void CutsceneSubtitles::EndSubtitles() {
@@ -45,14 +48,15 @@ void CutsceneSubtitles::EndSubtitles() {
     if (cancellationTokenSource) cancellationTokenSource->Cancel();
 }
 
-void CutsceneSubtitles::ShowNext(const std::vector<SubtitleText>& lines, std::size_t& next,
-                                 const Ref<ISubtitleMessageView>& view, std::string_view logPrefix) {
+void CutsceneSubtitles::ShowNext(const ISubtitleText* line, std::size_t& next, const Ref<ISubtitleMessageView>& view,
+                                 std::string_view logPrefix) {
     if (!settings->Subtitles()) return;
-    if (!cancellationTokenSource || next >= lines.size()) {
+    if (!cancellationTokenSource || !line) {
         Log().Error("{}: a subtitle was asked for before the start or after the last line", DebugName());
         return;
     }
-    const std::string text = localizationService->GetLocalizedText(lines[next++].Key());
+    ++next;
+    const std::string text = localizationService->GetLocalizedText(line->Key());
     const float duration = durationPerCaracter * static_cast<float>(CountCharacters(text));
     view->ShowMessage(text, duration, cancellationTokenSource->Token());
     Log().Info("{}{}", logPrefix, text);

@@ -9,11 +9,21 @@ class ILocalizationService;
 class ISettings;
 class ISubtitleMessageView;
 
-/// One line of a cutscene. In content it is just its localisation key.
-struct SubtitleText {
+/// One line of a cutscene.
+class ISubtitleText {
+public:
+    /// The line's localisation key.
+    virtual const std::string& Key() const = 0;
+
+protected:
+    ~ISubtitleText() = default;
+};
+
+/// In content a line is just its key.
+struct SubtitleText final : ISubtitleText {
     static void Read(Reader& reader, const Node& node, SubtitleText& line) { reader.Read(node, line.subtitleKey); }
 
-    const std::string& Key() const { return subtitleKey; }
+    const std::string& Key() const override { return subtitleKey; }
 
     std::string subtitleKey;
 };
@@ -49,6 +59,12 @@ public:
     Ref<ISubtitleMessageView> SubtitleView() const override;
     Ref<ISubtitleMessageView> SecondarySubtitleView() const override;
 
+    /// The next line of each view; null after the last.
+    const ISubtitleText* CurrentSubtitle() const { return LineAt(subtitles, currentSubtitleID); }
+    const ISubtitleText* CurrentSecondarySubtitle() const {
+        return LineAt(secondarySubtitles, currentSecondarySubtitleID);
+    }
+
     void StartSubtitles() override;
     void ShowSubtitle() override;
     void ShowSecondarySubtitle();
@@ -56,7 +72,11 @@ public:
     void StopSubtitles() override { EndSubtitles(); }
 
 private:
-    void ShowNext(const std::vector<SubtitleText>& lines, std::size_t& next, const Ref<ISubtitleMessageView>& view,
+    static const ISubtitleText* LineAt(const std::vector<SubtitleText>& lines, std::size_t index) {
+        return index < lines.size() ? &lines[index] : nullptr;
+    }
+
+    void ShowNext(const ISubtitleText* line, std::size_t& next, const Ref<ISubtitleMessageView>& view,
                   std::string_view logPrefix);
 
     std::vector<SubtitleText> subtitles;

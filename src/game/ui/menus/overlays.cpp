@@ -39,11 +39,13 @@ public:
         return Ask(std::move(messages), std::move(acceptKey), token);
     }
 
+    void SetMessageText(const std::string& value) const { messageText->SetText(value); }
+
 private:
     Task<bool> Ask(std::vector<std::string> messages, std::string acceptKey, CancellationToken token) {
         Show(token);
         for (std::string& message : messages) message = localizationService->GetLocalizedText(message);
-        messageText->SetText(fmt::format("{}", fmt::join(messages, "\n")));
+        SetMessageText(fmt::format("{}", fmt::join(messages, "\n")));
         acceptText->SetText(localizationService->GetLocalizedText(acceptKey));
 
         const Promise<bool> choice;

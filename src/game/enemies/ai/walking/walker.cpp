@@ -29,6 +29,8 @@ public:
     bool IsRunning() const override { return run; }
 
     void SetDestination(const NavPath& path, Vec3) override { agent->SetPath(path); }
+    /// Lets the agent plan the way itself.
+    void SetDestination(Vec3 targetPos) { agent->SetDestination(targetPos); }
 
     void BeginAbility() override { BeginAbility(false); }
 

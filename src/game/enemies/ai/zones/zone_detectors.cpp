@@ -49,11 +49,16 @@ public:
         if (const auto hint = other.Find<IHintTrigger>(); hint && IsOnPlayer()) hint->OnExitZone();
     }
 
+protected:
+    /// For a kind of detector that acts on each zone entered.
+    virtual void OnZoneEntered(Ref<ILocationTrigger>, CancellationToken) {}
+
 private:
     void OnCreated() override {
         if (const auto locationChanger = Find<ILocationChanger>()) {
             locationChanger->OnStartInNewLocation.Add(this, &ZoneDetector::ForgetPreviousZone);
         }
+        OnEnterZone.Add(this, &ZoneDetector::OnZoneEntered);
     }
     void OnStart() override { gameRestarter->OnEndGame.Add(this, &ZoneDetector::ForgetCurrentZones); }
 

@@ -42,6 +42,7 @@ public:
         escapeZones = GetScene().FindAll<EscapeZoneTrigger>();
     }
 
+    const std::vector<Ref<ZoneConnector>>& Connectors() const { return connectors; }
     void SetConnectors(std::vector<Ref<ZoneConnector>> value) { connectors = std::move(value); }
 
     Ref<ZoneWaypointData> GetDestinationToSearch(const Ref<IZoneDetector>& zoneDetector, Vec3) override {
