@@ -47,6 +47,13 @@ AppOptions Windowless() { return {.seed = 1, .windowless = true, .logsToConsole 
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
+/// The time that this thread has spent on the processor, which other programs on a busy machine do not lengthen.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     std::ranges::sort(values);
     return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())))];
@@ -100,9 +107,9 @@ void ChaseFrame(benchmark::State& state, Crowd crowd) {
         for (auto _ : state) {
             chase.Frame();
             const long allocatedBefore = allocations.load();
-            const Clock::time_point start = Clock::now();
+            const double start = ThreadMilliseconds();
             game.Frame();
-            times.push_back(Milliseconds(Clock::now() - start));
+            times.push_back(ThreadMilliseconds() - start);
             allocated.push_back(static_cast<double>(allocations.load() - allocatedBefore));
             chasers += chase.Chasers();
         }

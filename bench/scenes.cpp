@@ -113,7 +113,8 @@ void Chase::Frame() {
 }
 
 void Chase::Rouse() {
-    for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
+    enemies = game.GetWorld().GetScene().FindAll<IAI>();
+    for (const Ref<IAI>& ai : enemies) {
         const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
         if (behaviour && behaviour->MyState() == State::FollowPlayer) continue;
         // Those who never chase (the cook, the caged birds) go on with their work.
@@ -125,8 +126,8 @@ void Chase::Rouse() {
 
 int Chase::Chasers() {
     int chasers = 0;
-    for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
-        const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
+    for (const Ref<IAI>& ai : enemies) {
+        const Ref<IEnemyBehaviour> behaviour = ai ? ai->EnemyBehaviour() : nullptr;
         chasers += behaviour && behaviour->MyState() == State::FollowPlayer ? 1 : 0;
     }
     return chasers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/enemies/ai/interfaces/enemy.h"
 #include "playtest/game_probe.h"
 
 namespace vorn::bench {
@@ -24,7 +25,7 @@ public:
     explicit Chase(playtest::GameProbe& game);
 
     void Frame();
-    /// Of the enemies that are on their feet, how many chase the player now.
+    /// How many enemies chase the player now.
     int Chasers();
 
 private:
@@ -33,6 +34,7 @@ private:
 
     playtest::GameProbe& game;
     CancellationSource run;
+    std::vector<Ref<IAI>> enemies;
     std::vector<Vec3> hideouts;
     std::size_t hideout = 0;
     double nextMove = 0;

@@ -36,11 +36,9 @@ public:
     void Play(const std::string& state) { CrossFade(state, 0); }
     /// Fades to a state over that fraction of its length, starting `startPhase` of the way into it.
     void CrossFade(std::string_view state, float fraction, float startPhase = 0);
-    bool HasState(std::string_view state) const { return graph && graph->FindState(state); }
     /// The state being played or faded to. In the frame of a request it is still the one from before.
     StateInfo CurrentState() const;
 
-    const AssetRef<AnimatorOverrides>& Overrides() const { return overrides; }
     /// Takes effect at once, in the state being played too. An empty ref brings back the graph's own clips.
     void SetOverrides(const AssetRef<AnimatorOverrides>& value);
 

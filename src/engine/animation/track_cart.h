@@ -18,7 +18,6 @@ public:
     void SetSpeed(float value);
     /// In metres from the first point.
     float Travelled() const { return travelled; }
-    float PathLength() const { return pathLength; }
 
 private:
     void OnLoaded(Reader& reader, const Node& fields) override;

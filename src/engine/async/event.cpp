@@ -18,8 +18,6 @@ bool Handler::IsSameAs(const Handler& other) const {
     return owner == other.owner && slot == other.slot && object == other.object && member == other.member;
 }
 
-bool EventBase::HasHandlers() const { return list && std::ranges::any_of(list->handlers, &Handler::IsLive); }
-
 std::vector<Handler>& EventBase::Edit() {
     // Dropping a lambda can drop a promise and so run any code: it must not happen while the list is being changed.
     std::vector<Shared<Slot>> dropped;

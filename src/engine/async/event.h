@@ -60,7 +60,6 @@ struct HandlerList final : Counted {
 /// The part of an event that does not depend on its arguments. The list is copied when it is changed during a raise.
 class EventBase {
 public:
-    bool HasHandlers() const;
     void Clear() { list = {}; }
 
 protected:

@@ -124,7 +124,6 @@ void Audio::SetBusMuted(std::string_view bus, bool muted) {
 void Audio::TransitionTo(const MixerSnapshot& snapshot, float seconds) {
     mixFrom = CurrentMix();
     mixTo = snapshot;
-    snapshotName = snapshot.AssetName();
     mixProgress = detail::Fader{0};
     mixProgress.FadeTo(1, seconds, world.GetClock());
 }

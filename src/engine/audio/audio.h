@@ -79,8 +79,6 @@ public:
     float MasterVolume() const { return masterVolume; }
 
     void TransitionTo(const MixerSnapshot& snapshot, float seconds);
-    /// The name of the snapshot that was last asked for.
-    const std::string& SnapshotName() const { return snapshotName; }
     Mix CurrentMix() const;
 
     MusicPlayer& Music() { return music; }
@@ -147,7 +145,6 @@ private:
     Mix mixFrom;
     Mix mixTo;
     detail::Fader mixProgress{1};
-    std::string snapshotName;
 };
 
 }  // namespace vorn

@@ -70,11 +70,6 @@ float AngleBetween(const Quat& a, const Quat& b) {
     return glm::degrees(2 * std::atan2(Length({turn.x, turn.y, turn.z}), std::abs(turn.w)));
 }
 
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    const float angle = AngleBetween(from, to);
-    return glm::dot(axis, glm::cross(from, to)) < 0 ? -angle : angle;
-}
-
 float Wrap360(float degrees) {
     const float wrapped = degrees - 360 * std::floor(degrees / 360);
     return wrapped >= 0 && wrapped < 360 ? wrapped : 0;

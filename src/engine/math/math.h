@@ -98,7 +98,6 @@ Vec2 Normalized(Vec2 vector);
 float AngleBetween(Vec3 a, Vec3 b);
 float AngleBetween(const Quat& a, const Quat& b);
 /// Positive when the turn from `from` to `to` is a positive one around `axis`.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 /// Into [0, 360).
 float Wrap360(float degrees);
 /// Into (-180, 180].

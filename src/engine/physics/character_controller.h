@@ -18,7 +18,6 @@ public:
     /// Whether the last move came down on something to stand on.
     bool IsGrounded() const { return groundHeight.has_value(); }
 
-    float StepOffset() const { return stepOffset; }
     void SetStepOffset(float value) { stepOffset = value; }
 
     Shape GetShape() const override;

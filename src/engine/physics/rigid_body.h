@@ -32,7 +32,6 @@ public:
     void SetKinematic(bool value);
     /// Whether the body is swept along its way, so that it passes through nothing however fast it is. On by default.
     void SetContinuous(bool value);
-    float Mass() const { return mass; }
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);

@@ -237,9 +237,16 @@ Window::Window(const Options& options) : native(std::make_unique<Native>(options
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    WindowSize size = options.size;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Made as large as the screen from the start: with no window manager to grow it, SDL would draw for the whole
+        // screen into a window of the windowed size.
+        SDL_DisplayMode desktop{};
+        if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {desktop.w, desktop.h};
+    }
     native->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.size.width, options.size.height, flags));
+                                          size.width, size.height, flags));
     if (native->window) native->context.reset(SDL_GL_CreateContext(native->window.get()));
     if (!native->context) {
         throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available here ({}).", SDL_GetError()));

@@ -26,8 +26,6 @@ public:
     void SetFarClip(float metres) { farClip = metres; }
     int Order() const { return order; }
 
-    LayerMask Layers() const { return layers; }
-    void SetLayers(LayerMask value) { layers = value; }
     bool Shows(Layer layer) const { return layers.Contains(layer); }
 
     Background GetBackground() const { return background; }

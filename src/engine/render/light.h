@@ -17,7 +17,6 @@ public:
     void SetIntensity(float value) { intensity = value; }
     /// The distance at which nothing of it is left.
     float Range() const { return range; }
-    void SetRange(float value) { range = value; }
     /// The full width of its cone in degrees; 0 for a lamp that shines all round.
     float SpotAngle() const { return spotAngle; }
     /// The width in metres of the glow that is seen around it.

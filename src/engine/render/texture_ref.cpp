@@ -1,7 +1,15 @@
 #include "engine/render/texture_ref.h"
 
+#include <SDL.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <thread>
+
 namespace vorn {
 namespace {
+
+constexpr unsigned kDecodingThreads = 4;
 
 std::string MediaPathOf(std::string_view name) { return fmt::format("textures/{}.png", name); }
 
@@ -31,12 +39,32 @@ TextureRef TextureLibrary::Find(std::string_view name) {
 }
 
 void TextureLibrary::LoadAll(Faults& faults) const {
-    for (const auto& [name, texture] : textures) {
-        try {
-            texture.Get();
-        } catch (const std::runtime_error& error) {
-            faults.Add(texture.source->name, error.what());
+    // Decoding is most of the time to the first frame, and each picture is decoded on its own.
+    std::vector<const TextureRef*> all;
+    for (const auto& [name, texture] : textures) all.push_back(&texture);
+    std::vector<std::string> failures(all.size());
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned thread = 0; thread < kDecodingThreads; ++thread) {
+            threads.emplace_back([&] {
+                for (std::size_t index = next++; index < all.size(); index = next++) {
+                    try {
+                        all[index]->Get();
+                    } catch (const std::runtime_error& error) {
+                        failures[index] = error.what();
+                    }
+                }
+                // The decoder keeps its last error in storage of this thread, which SDL frees only when asked.
+                SDL_TLSCleanup();
+            });
         }
+    }
+    // What the decoders freed stays with their threads' heaps, out of reach of the rest of the game, until it is
+    // trimmed.
+    malloc_trim(0);
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        if (!failures[index].empty()) faults.Add(all[index]->source->name, failures[index]);
     }
 }
 

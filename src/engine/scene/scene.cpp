@@ -4,19 +4,6 @@
 #include "engine/scene/object_builder.h"
 
 namespace vorn {
-namespace {
-
-SceneObject* FindActiveWithTag(const std::vector<SceneObject*>& objects, std::string_view tag) {
-    for (SceneObject* object : objects) {
-        if (!object->IsActive()) continue;
-        if (object->HasTag(tag)) return object;
-        if (SceneObject* found = FindActiveWithTag(object->Children(), tag)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 SceneObject& Scene::NewObject(std::string objectName, SceneObject* parent) {
     auto owned = std::make_unique<SceneObject>(world, std::move(objectName));
     SceneObject& object = *owned;
@@ -110,7 +97,5 @@ Ref<SceneObject> Scene::FindById(const std::string& id) const {
 }
 
 Ref<SceneObject> Scene::FindObject(std::string_view path) const { return FindNearest(roots, path); }
-
-Ref<SceneObject> Scene::FindWithTag(std::string_view tag) const { return FindActiveWithTag(roots, tag); }
 
 }  // namespace vorn

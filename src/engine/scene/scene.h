@@ -43,8 +43,6 @@ public:
     Ref<SceneObject> FindById(const std::string& id) const;
     /// The shallowest object of that name, or of that path "A/B", active or not.
     Ref<SceneObject> FindObject(std::string_view path) const;
-    /// The first active object with the tag.
-    Ref<SceneObject> FindWithTag(std::string_view tag) const;
 
     /// A scene's objects are built and injected; none has run `OnCreated`.
     Event<> OnBuilt;

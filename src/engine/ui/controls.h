@@ -87,8 +87,6 @@ public:
     /// Limits the value to the slider's range, and notifies when that changes it.
     void SetValue(float newValue);
     void SetValueSilently(float newValue);
-    float Min() const { return min; }
-    float Max() const { return max; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

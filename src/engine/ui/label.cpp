@@ -76,11 +76,6 @@ void Label::SetFontSize(float value) {
     if (std::exchange(fontSize, value) != value) Reshape();
 }
 
-void Label::SetMinFontSize(float value) {
-    minFontSize = std::max(value, 1.0f);
-    Reshape();
-}
-
 void Label::MakeVerbatim() {
     richText = false;
     wrap = false;

@@ -20,9 +20,7 @@ public:
     void SetTerm(std::string_view value);
 
     /// With a `minFontSize`, this is the largest size: the text shrinks to fit its rectangle.
-    float FontSize() const { return fontSize; }
     void SetFontSize(float value);
-    void SetMinFontSize(float value);
     /// The size at which it is drawn now.
     float FittedFontSize();
     /// Whether the text is too large for its rectangle even so.

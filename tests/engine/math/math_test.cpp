@@ -7,7 +7,6 @@ TEST(Angles, YawTurnsRightAndPitchLooksDown) {
     EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, IsNear(kRight));
     EXPECT_THAT(FromEuler({90, 0, 0}) * kForward, IsNear(-kUp));
     EXPECT_THAT(FromEuler({0, 90, 90}) * kRight, IsNear(kUp)) << "roll comes first";
-    EXPECT_NEAR(SignedAngle(kForward, kRight, kUp), 90, 1e-3);
 }
 
 TEST(Angles, ReadBackAsTheSameRotationWithinOneTurn) {
@@ -51,6 +50,22 @@ TEST(RandomNumbers, FollowTheSeedAndNeverReachAWholeRangesEnd) {
     EXPECT_THAT(drawn, testing::ElementsAre(-1, 0, 1, 2));
     EXPECT_EQ(first.Range(4, 4), 4);
     EXPECT_NE(Random{1}.Bits(), Random{2}.Bits());
+}
+
+TEST(RandomNumbers, PointsInTheUnitSphereReachEverySide) {
+    Random random{3};
+    Vec3 least{0};
+    Vec3 most{0};
+    for (int draw = 0; draw < 200; ++draw) {
+        const Vec3 point = random.InsideUnitSphere();
+        ASSERT_LE(Length(point), 1.0f);
+        least = glm::min(least, point);
+        most = glm::max(most, point);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_LT(least[axis], -0.5f) << axis;
+        EXPECT_GT(most[axis], 0.5f) << axis;
+    }
 }
 
 }  // namespace

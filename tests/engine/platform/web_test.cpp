@@ -1,6 +1,8 @@
 #include "engine/platform/web.h"
 
 #include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,10 +16,46 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Speaks https with a certificate that it signed itself a moment ago, which no one can have reason to trust.
+class SelfSignedTls {
+public:
+    SelfSignedTls() {
+        X509_set_version(certificate.get(), 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+        SSL_CTX_use_certificate(context.get(), certificate.get());
+        SSL_CTX_use_PrivateKey(context.get(), key.get());
+    }
+
+    /// Answers whatever is asked, if the other side goes on after seeing the certificate.
+    void Answer(int client, const std::string& answer) const {
+        const std::unique_ptr<SSL, decltype(&SSL_free)> session{SSL_new(context.get()), SSL_free};
+        SSL_set_fd(session.get(), client);
+        if (SSL_accept(session.get()) != 1) return;
+        std::string request(4096, '\0');
+        SSL_read(session.get(), request.data(), static_cast<int>(request.size()));
+        SSL_write(session.get(), answer.data(), static_cast<int>(answer.size()));
+        SSL_shutdown(session.get());
+    }
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
+    std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context{SSL_CTX_new(TLS_server_method()), SSL_CTX_free};
+};
+
 /// Answers each path on loopback with fixed bytes. A path without an answer is left waiting.
 class Server {
 public:
-    explicit Server(std::map<std::string, std::string> answers) : answers(std::move(answers)) {
+    explicit Server(std::map<std::string, std::string> answers, std::optional<std::string> secureAnswer = {})
+        : answers(std::move(answers)), secureAnswer(std::move(secureAnswer)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof(address);
         auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -34,11 +72,18 @@ public:
         close(listener);
     }
 
-    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port, path); }
+    std::string Url(std::string_view path) const {
+        return fmt::format("{}://127.0.0.1:{}{}", secureAnswer ? "https" : "http", port, path);
+    }
 
 private:
     void Serve() {
         for (int client = 0; (client = accept(listener, nullptr, nullptr)) >= 0;) {
+            if (secureAnswer) {
+                tls.Answer(client, *secureAnswer);
+                close(client);
+                continue;
+            }
             std::string request(4096, '\0');
             recv(client, request.data(), request.size(), 0);
             const std::size_t start = request.find(' ') + 1;
@@ -53,6 +98,8 @@ private:
     }
 
     std::map<std::string, std::string> answers;
+    std::optional<std::string> secureAnswer;
+    SelfSignedTls tls;
     int listener = socket(AF_INET, SOCK_STREAM, 0);
     int port = 0;
     std::vector<int> waiting;
@@ -116,6 +163,16 @@ TEST_F(WebTest, WhateverIsOutOfBoundsIsAFailedRequest) {
     }
     EXPECT_THAT(Fetch(local).error, HasSubstr("not an http"));
     EXPECT_THAT(Fetch(server.Url("/silent"), std::chrono::milliseconds{50}).error, HasSubstr("timed out"));
+}
+
+TEST_F(WebTest, AnUntrustedCertificateIsAFailedRequestAlsoAfterARedirect) {
+    const Server secure{{}, Ok(Png(3))};
+    const Server plain{{{"/away", Redirect(secure.Url("/image"))}}};
+    for (const std::string& url : {secure.Url("/image"), plain.Url("/away")}) {
+        const WebImage image = Fetch(url);
+        EXPECT_FALSE(image.texture) << url;
+        EXPECT_THAT(image.error, HasSubstr("certificate")) << url;
+    }
 }
 
 TEST_F(WebTest, ASilentServerHoldsUpNeitherFramesNorTheEndOfTheWorld) {
