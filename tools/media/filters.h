@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <span>
@@ -13,7 +14,7 @@ inline constexpr float kRadiansPerCycle = 2 * std::numbers::pi_v<float>;
 /// One channel of sound.
 using Signal = std::vector<float>;
 
-inline std::size_t SamplesIn(float seconds) { return static_cast<std::size_t>(seconds * kSampleRate + 0.5F); }
+inline std::size_t SamplesIn(float seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
 /// The factor for each sample that makes a sound die away (by 60 dB) in `seconds`.
 float DecayPerSample(float seconds);

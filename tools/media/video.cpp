@@ -3,6 +3,7 @@
 #include <theora/theoraenc.h>
 
 #include <array>
+#include <cmath>
 #include <fstream>
 
 #include "media/picture.h"
@@ -32,7 +33,7 @@ std::vector<unsigned char> PlaneOf(const Picture& picture, int step, glm::vec3 w
                 const glm::vec4 pixel = glm::clamp(picture.pixels[index], 0.0F, 1.0F);
                 sum += glm::dot(glm::vec3(pixel), weights) * pixel.a;
             }
-            plane.push_back(static_cast<unsigned char>(offset + sum / static_cast<float>(step * step) + 0.5F));
+            plane.push_back(static_cast<unsigned char>(std::lround(offset + sum / static_cast<float>(step * step))));
         }
     }
     return plane;

@@ -16,7 +16,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr float kChannelMax = 255.0f;
 
 std::uint8_t ToChannel(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * kChannelMax + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * kChannelMax));
 }
 
 std::size_t PixelCount(int width, int height) {

@@ -78,8 +78,9 @@ Texture EasterEggsManager::ScaleTexture(const Texture& source, int targetWidth, 
     std::vector<Pixel> pixels(static_cast<std::size_t>(targetWidth) * static_cast<std::size_t>(targetHeight));
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const auto width = static_cast<std::size_t>(targetWidth);
+        const std::size_t row = i / width;
         const Vec2 uv{static_cast<float>(i % width) / static_cast<float>(targetWidth),
-                      static_cast<float>(i / width) / static_cast<float>(targetHeight)};
+                      static_cast<float>(row) / static_cast<float>(targetHeight)};
         pixels[i] = ToPixel(source.Sample(uv));
     }
     return {targetWidth, targetHeight, std::move(pixels)};

@@ -2,14 +2,13 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween_async.h"
 #include "engine/tween/tweens.h"
-#include "game/core/interfaces/noise.h"
 #include "game/interaction/interactable.h"
 #include "game/interaction/interaction_families.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/interaction/message_line.h"
 #include "game/interaction/object_motion.h"
 #include "game/player/interfaces/player.h"
-#include "game/services/interfaces/audio.h"
+#include "game/services/audio/noisy_sound.h"
 
 namespace vorn {
 
@@ -173,25 +172,19 @@ private:
     Vec3 shakeStrengh;
 };
 
-class ConditionToInteractSoundEffect final : public ConditionToInteractEffect {
+class ConditionToInteractSoundEffect final : public ConditionToInteractEffect, public NoisySound {
 public:
+    /// Unlike most noisy sounds, this one must name what it plays.
     static void Describe(Schema<ConditionToInteractSoundEffect>& schema) {
-        schema.Required("audioName", &ConditionToInteractSoundEffect::audioName)
-            .Field("noiseIntensity", &ConditionToInteractSoundEffect::noiseIntensity)
-            .Inject(&ConditionToInteractSoundEffect::audioProvider, &ConditionToInteractSoundEffect::noiseManager);
+        schema.Required("audioName", &NoisySound::audioName)
+            .Field("noiseIntensity", &NoisySound::noiseIntensity)
+            .Inject(&NoisySound::audioProvider, &NoisySound::noiseManager);
     }
 
     Task<> ShowConditionFeedback(CancellationToken) override {
-        audioProvider->Play3DSoundAtTransform(audioName, GetTransform());
-        noiseManager->AddNoise(GetTransform().Position(), noiseIntensity);
+        PlayAt(GetTransform());
         return {};
     }
-
-private:
-    std::string audioName;
-    NoiseIntensity noiseIntensity = NoiseIntensity::Silence;
-    Ref<IAudioProvider> audioProvider;
-    Ref<INoiseManager> noiseManager;
 };
 
 class ConditionToInteractTextEffect final : public ConditionToInteractEffect {

@@ -4,10 +4,10 @@
 #include "game/interaction/interfaces/passwords.h"
 #include "game/reactions/codes/run_code.h"
 #include "game/reactions/codes/show_device_keyboard_on_interact.h"
-#include "game/reactions/effects/noisy_sound.h"
 #include "game/reactions/events/event_raiser.h"
 #include "game/reactions/reaction_bases.h"
 #include "game/reactions/reaction_families.h"
+#include "game/services/audio/noisy_sound.h"
 
 namespace vorn {
 

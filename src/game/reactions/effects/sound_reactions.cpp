@@ -5,11 +5,11 @@
 #include "game/core/interfaces/noise.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/interaction/traps/on_trappable_enter_trap.h"
-#include "game/reactions/effects/noisy_sound.h"
 #include "game/reactions/events/event_listener.h"
 #include "game/reactions/reaction_bases.h"
 #include "game/reactions/reaction_families.h"
 #include "game/reactions/triggers/trigger_reaction.h"
+#include "game/services/audio/noisy_sound.h"
 #include "game/services/interfaces/audio.h"
 
 namespace vorn {

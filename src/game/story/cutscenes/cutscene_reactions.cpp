@@ -349,35 +349,6 @@ private:
     Ref<RigidBody> rb;
 };
 
-/// What a timeline can do to the level through its signals and calls.
-class CutsceneEventsReceiver final : public Component {
-public:
-    static void Describe(Schema<CutsceneEventsReceiver>& schema) {
-        using Self = CutsceneEventsReceiver;
-        schema.Inject(&Self::checkableEventsProvider)
-            .Method("ActiveObject", &Self::ActiveObject)
-            .Method("AchieveOrFailCheckableEvent", &Self::AchieveOrFailCheckableEvent)
-            .Method("FailCheckableEvent", &Self::FailCheckableEvent);
-    }
-
-    void ActiveObject(const Ref<SceneObject>& target) { target->SetActive(true); }
-
-    void AchieveOrFailCheckableEvent(const std::string& checkableEventName) {
-        if (checkableEventsProvider->IsAchieved(checkableEventName)) {
-            checkableEventsProvider->Fail(checkableEventName);
-        } else {
-            checkableEventsProvider->Achieve(checkableEventName);
-        }
-    }
-
-    void FailCheckableEvent(const std::string& checkableEventName) {
-        checkableEventsProvider->Fail(checkableEventName);
-    }
-
-private:
-    Ref<ICheckableEventsProvider> checkableEventsProvider;
-};
-
 }  // namespace
 
 void RegisterCutsceneReactions(TypeRegistry& types) {
@@ -386,7 +357,7 @@ void RegisterCutsceneReactions(TypeRegistry& types) {
               ActiveObjectOnEndCutscene, ActiveOtherObjectsOnBeginCutscene, ActiveOtherObjectsOnEndCutscene,
               ChangeLayerOfObjectOnBeginCutscene, ChangeLayerOfObjectOnEndCutscene, CloseOnBeginCutscene,
               CloseOnEndCutscene, OpenOnEndCutscene, MovePlayerToTransformOnBeginCutscene,
-              PlayAmbienceSoundOnBeginCutscene, EnableRigidbodyOnBeginCutscene, CutsceneEventsReceiver>();
+              PlayAmbienceSoundOnBeginCutscene, EnableRigidbodyOnBeginCutscene>();
 }
 
 }  // namespace vorn

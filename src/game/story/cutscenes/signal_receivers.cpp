@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 #include "engine/timeline/signals.h"
+#include "game/interaction/interfaces/named_events.h"
 #include "game/story/story_families.h"
 
 namespace vorn {
@@ -79,10 +80,39 @@ class SignalReceiverWithGameObject final : public ValueSignalReceiver {
     }
 };
 
+/// What a timeline can do to the level through its signals and calls.
+class CutsceneEventsReceiver final : public Component {
+public:
+    static void Describe(Schema<CutsceneEventsReceiver>& schema) {
+        using Self = CutsceneEventsReceiver;
+        schema.Inject(&Self::checkableEventsProvider)
+            .Method("ActiveObject", &Self::ActiveObject)
+            .Method("AchieveOrFailCheckableEvent", &Self::AchieveOrFailCheckableEvent)
+            .Method("FailCheckableEvent", &Self::FailCheckableEvent);
+    }
+
+    void ActiveObject(const Ref<SceneObject>& target) { target->SetActive(true); }
+
+    void AchieveOrFailCheckableEvent(const std::string& checkableEventName) {
+        if (checkableEventsProvider->IsAchieved(checkableEventName)) {
+            checkableEventsProvider->Fail(checkableEventName);
+        } else {
+            checkableEventsProvider->Achieve(checkableEventName);
+        }
+    }
+
+    void FailCheckableEvent(const std::string& checkableEventName) {
+        checkableEventsProvider->Fail(checkableEventName);
+    }
+
+private:
+    Ref<ICheckableEventsProvider> checkableEventsProvider;
+};
+
 }  // namespace
 
 void RegisterSignalReceivers(TypeRegistry& types) {
-    types.Add<SignalReceiverWithString, SignalReceiverWithGameObject>();
+    types.Add<SignalReceiverWithString, SignalReceiverWithGameObject, CutsceneEventsReceiver>();
 }
 
 }  // namespace vorn
