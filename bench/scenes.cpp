@@ -76,7 +76,8 @@ void AddCopies(GameProbe& game, bool enemies, int times) {
     Collect(*level, Vec3{0}, enemies, originals);
     std::vector<Node> copies;
     for (int copy = 1; copy < times; ++copy) {
-        const Vec3 cell{static_cast<float>(copy % kCopyColumns), 0, static_cast<float>(copy / kCopyColumns)};
+        const int row = copy / kCopyColumns;
+        const Vec3 cell{static_cast<float>(copy % kCopyColumns), 0, static_cast<float>(row)};
         const Vec3 shift = enemies ? Vec3{0} : kCopySpacing * cell;
         for (const auto& [object, position] : originals) copies.push_back(Copy(object, position + shift, copy));
     }
