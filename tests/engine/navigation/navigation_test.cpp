@@ -106,6 +106,39 @@ TEST_F(Yard, DoorsBlockOnlyWhileTheyCarve) {
     EXPECT_TRUE(Arrives(agent, kNorth));
 }
 
+// Tiles are drawn again from what was drawn before when their cuts come back, in whatever order, so what stands in a
+// tile and which links start there must both tell the drawings apart.
+TEST_F(Yard, TilesDrawnBeforeComeBackOnlyForTheSameCutsAndLinks) {
+    world.Spawn(R"(
+- {name: InDoorway, position: [5, 0, 0], components: [NavObstacle: {size: [1, 2, 0.5]}]}
+- {name: BesideIt, position: [7, 0, -2], components: [NavObstacle: {size: [1, 2, 1]}]}
+- {name: ByTheLadder, position: [0, 0, -9], components: [NavObstacle: {size: [1, 2, 1]}]}
+)");
+    NavLink& ladder = AddLadder();
+    auto& inDoorway = world.On<NavObstacle>("InDoorway");
+    auto& besideIt = world.On<NavObstacle>("BesideIt");
+    auto& byTheLadder = world.On<NavObstacle>("ByTheLadder");
+    for (int swing = 0; swing < 2; ++swing) {
+        besideIt.SetComponentEnabled(false);
+        EXPECT_EQ(Across(), NavPathStatus::Partial) << swing;
+        inDoorway.SetComponentEnabled(false);
+        besideIt.SetComponentEnabled(true);
+        EXPECT_EQ(Across(), NavPathStatus::Complete) << swing;
+        inDoorway.SetComponentEnabled(true);
+        EXPECT_EQ(Across(), NavPathStatus::Partial) << swing;
+    }
+
+    ladder.SetComponentEnabled(false);
+    byTheLadder.SetComponentEnabled(false);
+    EXPECT_EQ(Path(kSouth, kOnLoft).status, NavPathStatus::Partial);
+    byTheLadder.SetComponentEnabled(true);
+    EXPECT_EQ(Path(kSouth, kOnLoft).status, NavPathStatus::Partial);
+    ladder.SetComponentEnabled(true);
+    EXPECT_EQ(Path(kSouth, kOnLoft).status, NavPathStatus::Complete);
+    byTheLadder.SetComponentEnabled(false);
+    EXPECT_EQ(Path(kSouth, kOnLoft).status, NavPathStatus::Complete);
+}
+
 TEST_F(Yard, LowPassagesNeedACrawlVolume) {
     world.Box("Lintel", {5, 1.9f, 0}, {1, 2.2f, 1});
     EXPECT_EQ(Across(), NavPathStatus::Partial);

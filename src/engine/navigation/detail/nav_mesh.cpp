@@ -22,6 +22,8 @@ constexpr unsigned short kWalkableFlag = 1;
 /// Patches of ground smaller than this, in square metres, are the tops of furniture.
 constexpr float kSmallestIsland = 1;
 constexpr float kSmallestRegion = 6;
+/// Enough for the doors that share a tile to stand open and shut in any way.
+constexpr std::size_t kRememberedDrawings = 4;
 
 rcConfig SharedConfig(const NavigationSettings& settings) {
     rcConfig config{};
@@ -144,7 +146,16 @@ void NavMesh::LayOutTiles(const Terrain& terrain) {
 
 void NavMesh::Amend(std::span<const Shape> newCuts, std::span<const Passage> newPassages) {
     ForEachDifference<Shape>(cuts, newCuts, [&](const Shape& cut) { Outdate(cut, settings.agentRadius); });
-    ForEachDifference<Passage>(passages, newPassages, [&](const Passage& passage) { Outdate(passage); });
+    bool passagesChanged = false;
+    ForEachDifference<Passage>(passages, newPassages, [&](const Passage& passage) {
+        Outdate(passage);
+        passagesChanged = true;
+    });
+    // Detour keeps the passages that start in a tile in its drawing, and which of them do is cheaper to redraw than
+    // to tell.
+    if (passagesChanged) {
+        for (Tile& tile : tiles) tile.drawings.clear();
+    }
     cuts.assign(newCuts.begin(), newCuts.end());
     passages.assign(newPassages.begin(), newPassages.end());
     for (Tile& tile : tiles) {
@@ -168,21 +179,39 @@ void NavMesh::Redraw(Tile& tile) {
     tile.outdated = false;
     mesh.removeTile(mesh.getTileRefAt(tile.column, tile.row, 0), nullptr, nullptr);
 
+    std::vector<Shape> tileCuts;
+    for (const Shape& cut : cuts) {
+        if (ReachesInto(tile.config, cut, settings.agentRadius)) tileCuts.push_back(cut);
+    }
+    // Cuts mark cells in any order alike, and obstacles join and leave the list in any order.
+    const auto drawing = std::ranges::find_if(
+        tile.drawings, [&](const Drawing& earlier) { return std::ranges::is_permutation(earlier.cuts, tileCuts); });
+    if (drawing != tile.drawings.end()) {
+        std::rotate(tile.drawings.begin(), drawing, drawing + 1);
+    } else {
+        if (tile.drawings.size() == kRememberedDrawings) tile.drawings.pop_back();
+        std::vector<unsigned char> data = Draw(tile, tileCuts);
+        tile.drawings.insert(tile.drawings.begin(), Drawing{std::move(tileCuts), std::move(data)});
+    }
+    Install(tile.drawings.front().data);
+}
+
+std::vector<unsigned char> NavMesh::Draw(Tile& tile, std::span<const Shape> tileCuts) {
     rcCompactHeightfield& ground = *tile.ground;
     const std::vector<unsigned char> uncut(ground.areas, ground.areas + ground.spanCount);
-    for (const Shape& cut : cuts) {
-        if (!ReachesInto(tile.config, cut, settings.agentRadius)) continue;
+    for (const Shape& cut : tileCuts)
         MarkFootprint(ground, cut, settings.agentRadius, settings.crawlingHeight, RC_NULL_AREA);
-    }
 
     rcPolyMesh polygons;
     const std::unique_ptr<rcPolyMeshDetail, decltype(&rcFreePolyMeshDetail)> relief{rcAllocPolyMeshDetail(),
                                                                                     rcFreePolyMeshDetail};
-    if (DrawPolygons(tile.config, ground, polygons, *relief)) Install(tile, polygons, *relief);
+    const bool drawn = DrawPolygons(tile.config, ground, polygons, *relief);
     std::ranges::copy(uncut, ground.areas);
+    return drawn ? Compose(tile, polygons, *relief) : std::vector<unsigned char>{};
 }
 
-void NavMesh::Install(const Tile& tile, rcPolyMesh& polygons, const rcPolyMeshDetail& relief) {
+std::vector<unsigned char> NavMesh::Compose(const Tile& tile, rcPolyMesh& polygons,
+                                            const rcPolyMeshDetail& relief) const {
     std::fill_n(polygons.flags, polygons.npolys, kWalkableFlag);
     dtNavMeshCreateParams source{};
     source.verts = polygons.verts;
@@ -212,9 +241,20 @@ void NavMesh::Install(const Tile& tile, rcPolyMesh& polygons, const rcPolyMeshDe
 
     unsigned char* data = nullptr;
     int size = 0;
-    if (!dtCreateNavMeshData(&source, &data, &size) ||
-        dtStatusFailed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
+    if (!dtCreateNavMeshData(&source, &data, &size))
+        throw std::runtime_error("a tile of the navigation mesh is too intricate");
+    std::vector<unsigned char> composed(data, data + size);
+    dtFree(data);
+    return composed;
+}
+
+void NavMesh::Install(std::span<const unsigned char> data) {
+    if (data.empty()) return;
+    // Detour links the tile in place, so it gets a copy of its own.
+    auto* copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+    std::ranges::copy(data, copy);
+    if (dtStatusFailed(mesh.addTile(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(copy);
         throw std::runtime_error("a tile of the navigation mesh is too intricate");
     }
 }

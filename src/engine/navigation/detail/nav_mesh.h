@@ -35,7 +35,8 @@ struct Passage {
 };
 
 /// The navigation mesh, in square tiles. Each tile keeps its surveyed ground, so that a change of the obstacles or
-/// links only has to draw the polygons of the tiles that it touches anew.
+/// links only has to draw the polygons of the tiles that it touches anew. It also keeps its last few drawings, by the
+/// cuts that made them: a door that swings back and forth only redraws a tile the first time it leaves it as it is.
 class NavMesh {
 public:
     static constexpr int kLongestRoute = 512;
@@ -57,19 +58,29 @@ public:
     const dtQueryFilter& Filter() const { return filter; }
 
 private:
+    /// The tile as Detour takes it, drawn with these cuts. Empty when nothing in the tile can be walked.
+    struct Drawing {
+        std::vector<Shape> cuts;
+        std::vector<unsigned char> data;
+    };
+
     struct Tile {
         int column = 0;
         int row = 0;
         rcConfig config{};
         GroundField ground;
         bool outdated = true;
+        /// The most recently used first.
+        std::vector<Drawing> drawings;
     };
 
     void LayOutTiles(const Terrain& terrain);
     void Outdate(const Shape& shape, float margin);
     void Outdate(const Passage& passage);
     void Redraw(Tile& tile);
-    void Install(const Tile& tile, rcPolyMesh& polygons, const rcPolyMeshDetail& relief);
+    std::vector<unsigned char> Draw(Tile& tile, std::span<const Shape> tileCuts);
+    std::vector<unsigned char> Compose(const Tile& tile, rcPolyMesh& polygons, const rcPolyMeshDetail& relief) const;
+    void Install(std::span<const unsigned char> data);
     std::optional<MeshPoint> NearestWithin(Vec3 center, Vec3 halfExtents) const;
 
     const NavigationSettings& settings;
