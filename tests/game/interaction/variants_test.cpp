@@ -2,10 +2,10 @@
 #include "engine/ui/image.h"
 #include "game/core/interfaces/canvas_root.h"
 #include "game/enemies/ai/interfaces/death.h"
-#include "game/enemies/behaviours/interfaces/behaviour.h"
 #include "game/interaction/interfaces/passwords.h"
 #include "game/interaction/props_fixture.h"
 #include "game/story/interfaces/puzzles.h"
+#include "game/support/idle_behaviour.h"
 
 namespace vorn {
 namespace {
@@ -14,7 +14,7 @@ using Conditions = PropsTest;
 using Variants = PropsTest;
 
 /// An enemy whose chase and life the test sets.
-class Chaser final : public Component, public IEnemyFollowPlayerBehaviour, public IKillable {
+class Chaser final : public IdleBehaviour<IEnemyFollowPlayerBehaviour>, public IKillable {
 public:
     bool chasing = false;
     bool alive = true;
@@ -29,17 +29,6 @@ public:
     void CancelDie() override {}
     State MyState() const override { return State::FollowPlayer; }
     bool IsAgressiveBehaviour() const override { return true; }
-    void SetOnTransition(Transition, State) override {}
-    Task<> BeginBehaviour(Ref<IEnemyAnimator>, CancellationToken) override { return {}; }
-    void SetBehaviourFinished() override {}
-    Task<> ForceEndBehaviour() override { return {}; }
-    Task<State> DoOnTargetReached(CancellationToken) override { return {}; }
-    Task<State> DoOnSeePlayer(CancellationToken) override { return {}; }
-    Task<State> DoOnStopSeeingPlayer(CancellationToken) override { return {}; }
-    Task<State> DoOnHearNoise(Vec3, Location, CancellationToken) override { return {}; }
-    Task<State> DoOnAlarm(Vec3, Location, CancellationToken) override { return {}; }
-    Task<State> DoOnEndState(CancellationToken) override { return {}; }
-    Task<State> DoOnCure(CancellationToken) override { return {}; }
 };
 
 TEST_F(Conditions, AnEnemyBarsTheWayOnlyWhileItChasesAlive) {

@@ -1,14 +1,14 @@
 #include "game/enemies/ai/interfaces/enemy.h"
-#include "game/enemies/behaviours/interfaces/behaviour.h"
 #include "game/enemies/behaviours/interfaces/enemy_doors.h"
 #include "game/interaction/hiding/hide_on_enter_place.h"
 #include "game/interaction/props_fixture.h"
+#include "game/support/idle_behaviour.h"
 
 namespace vorn {
 namespace {
 
 /// An enemy whose mood the test sets.
-class Hunter final : public Component, public IAI, public IEnemyLookForPlayerBehaviour {
+class Hunter final : public IdleBehaviour<IEnemyLookForPlayerBehaviour>, public IAI {
 public:
     bool aggressive = false;
     bool searching = false;
@@ -25,17 +25,6 @@ public:
     void GoBlind() override {}
     Task<> RestartAI() override { return {}; }
     State MyState() const override { return State::LookForPlayer; }
-    void SetOnTransition(Transition, State) override {}
-    Task<> BeginBehaviour(Ref<IEnemyAnimator>, CancellationToken) override { return {}; }
-    void SetBehaviourFinished() override {}
-    Task<> ForceEndBehaviour() override { return {}; }
-    Task<State> DoOnTargetReached(CancellationToken) override { return {}; }
-    Task<State> DoOnSeePlayer(CancellationToken) override { return {}; }
-    Task<State> DoOnStopSeeingPlayer(CancellationToken) override { return {}; }
-    Task<State> DoOnHearNoise(Vec3, Location, CancellationToken) override { return {}; }
-    Task<State> DoOnAlarm(Vec3, Location, CancellationToken) override { return {}; }
-    Task<State> DoOnEndState(CancellationToken) override { return {}; }
-    Task<State> DoOnCure(CancellationToken) override { return {}; }
 };
 
 class EnemyHandle final : public Interactable, public IInteractableByEnemy {
