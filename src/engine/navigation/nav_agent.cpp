@@ -100,13 +100,12 @@ void NavAgent::CompleteLink() {
     if (drivesPosition) MoveObject();
 }
 
-void NavAgent::Advance(float seconds, std::span<const detail::Walker* const> crowd,
-                       dtObstacleAvoidanceQuery& avoidance) {
+void NavAgent::Advance(float seconds, const detail::Company& company) {
     if (!walker || !walker->IsOnMesh()) return;
     if (stopped || !(walker->HasWayToGo() || walker->Link())) {
         walker->velocity = Vec3{0};
     } else if (!walker->Link()) {
-        walker->Walk({speed, acceleration, stoppingDistance}, seconds, crowd, avoidance);
+        walker->Walk({speed, acceleration, stoppingDistance}, seconds, company);
     } else if (crossesLinks) {
         walker->CrossLink(speed * seconds);
     }

@@ -66,7 +66,7 @@ private:
 
     /// Up to date with the mesh and the object; null while the agent is switched off or off the mesh.
     detail::Walker* WalkerOnMesh();
-    void Advance(float seconds, std::span<const detail::Walker* const> crowd, dtObstacleAvoidanceQuery& avoidance);
+    void Advance(float seconds, const detail::Company& company);
     void MoveObject();
     Vec3 Lift() const { return kUp * baseOffset; }
 

@@ -9,6 +9,8 @@ namespace vorn {
 namespace {
 
 constexpr int kMostAvoided = 8;
+/// How often each agent works out anew its way round the others near it. The agents take turns, frame by frame.
+constexpr float kDodgeInterval = 0.1f;
 
 /// Gathers the scenery at and below an object. What moves, or may be taken away, is left out with all that is below it.
 void Survey(const SceneObject& object, const NavigationSettings& settings, detail::Terrain& terrain) {
@@ -89,9 +91,13 @@ void Navigation::MoveAgents() {
     if (seconds == 0) return;
     crowd.clear();
     for (NavAgent* agent : agents) {
-        if (const detail::Walker* walker = agent->WalkerOnMesh()) crowd.push_back(walker);
+        if (const detail::Walker* walker = agent->WalkerOnMesh()) crowd.push_back(walker->AsNeighbour());
     }
-    for (NavAgent* agent : agents) agent->Advance(seconds, crowd, *avoidance);
+    const auto turns = static_cast<std::size_t>(std::max(std::lround(kDodgeInterval / seconds), 1L));
+    ++step;
+    for (std::size_t index = 0; index < agents.size(); ++index) {
+        agents[index]->Advance(seconds, {crowd, *avoidance, (index + step) % turns == 0});
+    }
 }
 
 }  // namespace vorn

@@ -14,6 +14,8 @@ class NavObstacle;
 namespace detail {
 class NavMesh;
 class Walker;
+struct Neighbour;
+struct Company;
 }  // namespace detail
 
 /// Keeps the navigation mesh, answers queries on it and moves the agents. The mesh is built from the scenery of each
@@ -57,7 +59,10 @@ private:
     bool needsAmending = true;
 
     std::vector<NavAgent*> agents;
-    std::vector<const detail::Walker*> crowd;
+    /// The agents on the mesh, as they stood when the step began.
+    std::vector<detail::Neighbour> crowd;
+    /// Counts the steps in which agents moved, for their turns to steer round each other.
+    std::size_t step = 0;
     /// Only those that carve, and those that can be used.
     std::vector<NavObstacle*> obstacles;
     std::vector<NavLink*> links;

@@ -252,6 +252,29 @@ TEST_F(Yard, AgentsPassCloseByEachOtherAndDoNotJamInADoorway) {
     EXPECT_TRUE(Arrives(second, {5, 0, -3}, 2));
 }
 
+// Each agent works out its way round the others only on its turn, and holds to it in between.
+TEST_F(Yard, TwoFilesOfAgentsThatMeetHeadOnPassThroughEachOther) {
+    std::vector<std::pair<NavAgent*, Vec3>> crowd;
+    for (int place = 0; place < 4; ++place) {
+        const float z = -7.0f + static_cast<float>(place);
+        crowd.emplace_back(&Agent({-6, 0, z}), Vec3{6, 0, z});
+        crowd.emplace_back(&Agent({6, 0, z + 0.5f}), Vec3{-6, 0, z + 0.5f});
+    }
+    for (auto& [agent, goal] : crowd) agent->SetDestination(goal);
+    float closest = 10;
+    for (int frame = 0; frame < 600; ++frame) {
+        world.Frames();
+        for (std::size_t first = 0; first < crowd.size(); ++first) {
+            for (std::size_t second = first + 1; second < crowd.size(); ++second) {
+                closest = std::min(closest, Distance(crowd[first].first->GetTransform().Position(),
+                                                     crowd[second].first->GetTransform().Position()));
+            }
+        }
+    }
+    EXPECT_GT(closest, 0.3f);
+    for (auto& [agent, goal] : crowd) EXPECT_TRUE(Arrives(*agent, goal, 10)) << agent->GetObject().Path();
+}
+
 TEST_F(Yard, ANewSceneGetsANewMesh) {
     NavAgent& kept = Agent(kSouth);
     kept.GetObject().KeepAcrossScenes();

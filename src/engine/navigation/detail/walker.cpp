@@ -68,6 +68,7 @@ void Walker::ClearPath() {
     goal.reset();
     nextCorner.reset();
     velocity = Vec3{0};
+    dodge.reset();
 }
 
 void Walker::Replan(NavMesh& changed) {
@@ -111,15 +112,14 @@ float Walker::RemainingDistance() {
     return onLink + toCorner + *lengthBeyondCorner;
 }
 
-void Walker::Walk(const Pace& pace, float seconds, std::span<const Walker* const> others,
-                  dtObstacleAvoidanceQuery& avoidance) {
+void Walker::Walk(const Pace& pace, float seconds, const Company& company) {
     EnterLinkIfReached();
     if (link || !nextCorner) return;
 
     const Vec3 wanted = WantedVelocity(pace, seconds);
-    if (const std::optional<Vec3> dodge = Dodge(wanted, others, avoidance)) {
+    if (const std::optional<Vec3> steered = Dodge(wanted, company)) {
         constexpr float kDodgeResponse = 10;  // per second; evens out the coarse samples
-        velocity = glm::mix(velocity, *dodge, std::min(kDodgeResponse * seconds, 1.0f));
+        velocity = glm::mix(velocity, *steered, std::min(kDodgeResponse * seconds, 1.0f));
     } else {
         velocity = wanted;
     }
@@ -167,31 +167,32 @@ Vec3 Walker::WantedVelocity(const Pace& pace, float seconds) {
 }
 
 /// The velocity that steers clear of the others, when any is near enough to matter.
-std::optional<Vec3> Walker::Dodge(Vec3 wanted, std::span<const Walker* const> others,
-                                  dtObstacleAvoidanceQuery& avoidance) const {
+std::optional<Vec3> Walker::Dodge(Vec3 wanted, const Company& company) {
     const Vec3 position = Position();
     const float speed = glm::length(wanted);
-    if (speed == 0) return std::nullopt;
-
+    dtObstacleAvoidanceQuery& avoidance = company.avoidance;
     avoidance.reset();
     const Vec3 stop = linkAhead != 0 ? *nextCorner : Destination();
-    for (const Walker* other : others) {
-        const Vec3 there = other->Position();
+    for (const Neighbour& other : speed > 0 ? company.others : std::span<const Neighbour>{}) {
+        const Vec3& there = other.position;
         const bool near =
-            LevelDistance(position, there) < kNoticeDistance && std::abs(there.y - position.y) < kNoticeHeight;
+            std::abs(there.y - position.y) < kNoticeHeight && LevelDistance(position, there) < kNoticeDistance;
+        if (other.walker == this || !near) continue;
         // Whoever stands where this agent has to go cannot be avoided, only circled for ever.
-        const bool holdsTheSpot = LevelDistance(stop, there) < radius + other->radius;
-        if (other == this || !near || holdsTheSpot) continue;
-        const float* otherVelocity = glm::value_ptr(other->velocity);
-        avoidance.addCircle(glm::value_ptr(there), other->radius, otherVelocity, otherVelocity);
+        if (LevelDistance(stop, there) < radius + other.radius) continue;
+        const float* otherVelocity = glm::value_ptr(other.velocity);
+        avoidance.addCircle(glm::value_ptr(there), other.radius, otherVelocity, otherVelocity);
     }
-    if (avoidance.getObstacleCircleCount() == 0) return std::nullopt;
-
-    Vec3 chosen{0};
-    avoidance.sampleVelocityAdaptive(glm::value_ptr(position), radius, speed, glm::value_ptr(velocity),
-                                     glm::value_ptr(wanted), glm::value_ptr(chosen), &kDodging);
-    const float progress = glm::dot(chosen, wanted) / (speed * speed);
-    return chosen + wanted * std::max(kLeastProgress - progress, 0.0f);
+    if (avoidance.getObstacleCircleCount() == 0) {
+        dodge.reset();
+    } else if (company.rethinks || !dodge) {
+        Vec3 chosen{0};
+        avoidance.sampleVelocityAdaptive(glm::value_ptr(position), radius, speed, glm::value_ptr(velocity),
+                                         glm::value_ptr(wanted), glm::value_ptr(chosen), &kDodging);
+        const float progress = glm::dot(chosen, wanted) / (speed * speed);
+        dodge = chosen + wanted * std::max(kLeastProgress - progress, 0.0f);
+    }
+    return dodge;
 }
 
 void Walker::EnterLinkIfReached() {

@@ -16,6 +16,24 @@ struct Pace {
     float stoppingDistance = 0;
 };
 
+class Walker;
+
+/// Another agent as it was at the start of the step.
+struct Neighbour {
+    const Walker* walker = nullptr;
+    Vec3 position{0};
+    Vec3 velocity{0};
+    float radius = 0;
+};
+
+/// The agents that a walker steers round. Working out a way round them costs the more, the more of them there are
+/// nearby, so a walker does it anew only on its turns and holds its last choice in between.
+struct Company {
+    std::span<const Neighbour> others;
+    dtObstacleAvoidanceQuery& avoidance;
+    bool rethinks = true;
+};
+
 /// An agent's place on the mesh, and its way to a goal.
 class Walker {
 public:
@@ -29,9 +47,8 @@ public:
     /// Finds its footing and its way again after the mesh has been changed or replaced.
     void Replan(NavMesh& changed);
 
-    /// Walks on, steering round `others` with `avoidance`. It stops on reaching a link.
-    void Walk(const Pace& pace, float seconds, std::span<const Walker* const> others,
-              dtObstacleAvoidanceQuery& avoidance);
+    /// Walks on, steering round its company. It stops on reaching a link.
+    void Walk(const Pace& pace, float seconds, const Company& company);
     /// Moves straight along the link that it is on.
     void CrossLink(float distance);
     void LeaveLink();
@@ -44,6 +61,7 @@ public:
     Vec3 Position() const { return link ? placeOnLink : Footing().position; }
     Vec3 Destination() const;
     Vec3 SteeringTarget() const { return link ? link->end : nextCorner.value_or(Position()); }
+    Neighbour AsNeighbour() const { return {this, Position(), velocity, radius}; }
     const std::optional<NavLinkEnds>& Link() const { return link; }
     float RemainingDistance();
 
@@ -55,8 +73,7 @@ private:
     void LookAhead();
     void KeepToTheGround();
     Vec3 WantedVelocity(const Pace& pace, float seconds);
-    std::optional<Vec3> Dodge(Vec3 wanted, std::span<const Walker* const> others,
-                              dtObstacleAvoidanceQuery& avoidance) const;
+    std::optional<Vec3> Dodge(Vec3 wanted, const Company& company);
     void EnterLinkIfReached();
 
     NavMesh* mesh;
@@ -71,6 +88,8 @@ private:
     /// While on a link, the corridor already starts at its far end.
     std::optional<NavLinkEnds> link;
     Vec3 placeOnLink{0};
+    /// The velocity last chosen to steer round others, while any is near.
+    std::optional<Vec3> dodge;
 };
 
 }  // namespace vorn::detail
