@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kMostAvoided = 8;
 /// How often each agent works out anew its way round the others near it. The agents take turns, frame by frame.
-constexpr float kDodgeInterval = 0.1f;
+constexpr float kDodgeInterval = 0.2f;
 
 /// Gathers the scenery at and below an object. What moves, or may be taken away, is left out with all that is below it.
 void Survey(const SceneObject& object, const NavigationSettings& settings, detail::Terrain& terrain) {

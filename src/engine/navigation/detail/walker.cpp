@@ -175,8 +175,9 @@ std::optional<Vec3> Walker::Dodge(Vec3 wanted, const Company& company) {
     const Vec3 stop = linkAhead != 0 ? *nextCorner : Destination();
     for (const Neighbour& other : speed > 0 ? company.others : std::span<const Neighbour>{}) {
         const Vec3& there = other.position;
-        const bool near =
-            std::abs(there.y - position.y) < kNoticeHeight && LevelDistance(position, there) < kNoticeDistance;
+        const Vec3 apart = Flattened(there - position);
+        const bool near = std::abs(there.y - position.y) < kNoticeHeight &&
+                          glm::dot(apart, apart) < kNoticeDistance * kNoticeDistance;
         if (other.walker == this || !near) continue;
         // Whoever stands where this agent has to go cannot be avoided, only circled for ever.
         if (LevelDistance(stop, there) < radius + other.radius) continue;
