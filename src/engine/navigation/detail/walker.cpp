@@ -148,10 +148,10 @@ void Walker::KeepToTheGround() {
         std::abs(ground.y - footing.position.y) < kLeastRise) {
         return;
     }
-    const std::vector<dtPolyRef> polygons{corridor.getPath(), corridor.getPath() + corridor.getPathCount()};
+    keptPath.assign(corridor.getPath(), corridor.getPath() + corridor.getPathCount());
     const Vec3 target = glm::make_vec3(corridor.getTarget());
     corridor.reset(footing.polygon, glm::value_ptr(Vec3{footing.position.x, ground.y, footing.position.z}));
-    corridor.setCorridor(glm::value_ptr(target), polygons.data(), static_cast<int>(polygons.size()));
+    corridor.setCorridor(glm::value_ptr(target), keptPath.data(), static_cast<int>(keptPath.size()));
 }
 
 Vec3 Walker::WantedVelocity(const Pace& pace, float seconds) {

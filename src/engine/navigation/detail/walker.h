@@ -85,6 +85,8 @@ private:
     /// The length of the way from the next corner on; measured when it is asked for.
     std::optional<float> lengthBeyondCorner;
     NavPath measured;
+    /// Holds the corridor while it is laid again from a new footing.
+    std::vector<dtPolyRef> keptPath;
     /// While on a link, the corridor already starts at its far end.
     std::optional<NavLinkEnds> link;
     Vec3 placeOnLink{0};
