@@ -86,139 +86,128 @@ double SecondsSinceStart() {
            std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void Fail(benchmark::State& state, const std::exception& error) {
-    state.SkipWithError(error.what());
-    fmt::print(stderr, "{}\n", error.what());
-}
-
 void ChaseFrame(benchmark::State& state, Crowd crowd) {
-    try {
-        GameProbe game{Windowless()};
-        PlayScript(game, "start");
-        Multiply(game, crowd);
-        Chase chase{game};
-        for (const double end = game.Now() + kSettlingSeconds; game.Now() < end;) {
-            chase.Frame();
-            game.Frame();
-        }
-        std::vector<double> times;
-        std::vector<double> allocated;
-        double chasers = 0;
-        for (auto _ : state) {
-            chase.Frame();
-            const long allocatedBefore = allocations.load();
-            const double start = ThreadMilliseconds();
-            game.Frame();
-            times.push_back(ThreadMilliseconds() - start);
-            allocated.push_back(static_cast<double>(allocations.load() - allocatedBefore));
-            chasers += chase.Chasers();
-        }
-        state.counters["median_ms"] = Percentile(times, 0.5);
-        state.counters["p99_ms"] = Percentile(times, 0.99);
-        state.counters["median_allocations"] = Percentile(allocated, 0.5);
-        state.counters["frames_that_allocate"] =
-            static_cast<double>(std::ranges::count_if(allocated, [](double count) { return count > 0; }));
-        state.counters["chasers"] = chasers / static_cast<double>(times.size());
-        state.counters["enemies"] = static_cast<double>(game.GetWorld().GetScene().FindAll<IAI>().size());
-    } catch (const std::exception& error) {
-        Fail(state, error);
+    GameProbe game{Windowless()};
+    PlayScript(game, "start");
+    Multiply(game, crowd);
+    Chase chase{game};
+    for (const double end = game.Now() + kSettlingSeconds; game.Now() < end;) {
+        chase.Frame();
+        game.Frame();
     }
+    std::vector<double> times;
+    std::vector<double> allocated;
+    double chasers = 0;
+    for (auto _ : state) {
+        chase.Frame();
+        const long allocatedBefore = allocations.load();
+        const double start = ThreadMilliseconds();
+        game.Frame();
+        times.push_back(ThreadMilliseconds() - start);
+        allocated.push_back(static_cast<double>(allocations.load() - allocatedBefore));
+        chasers += chase.Chasers();
+    }
+    state.counters["median_ms"] = Percentile(times, 0.5);
+    state.counters["p99_ms"] = Percentile(times, 0.99);
+    state.counters["median_allocations"] = Percentile(allocated, 0.5);
+    state.counters["frames_that_allocate"] =
+        static_cast<double>(std::ranges::count_if(allocated, [](double count) { return count > 0; }));
+    state.counters["chasers"] = chasers / static_cast<double>(times.size());
+    state.counters["enemies"] = static_cast<double>(game.GetWorld().GetScene().FindAll<IAI>().size());
 }
 
 /// Every room from its first waypoint, in four directions, as the lowest quality draws it.
 void DrawnFrame(benchmark::State& state) {
-    try {
-        GameProbe game{Windowless()};
-        PlayScript(game, "start");
-        Graphics& graphics = game.GetWorld().Get<Graphics>();
-        playtest::Controls controls{game};
-        double worstMedian = 0;
-        int mostDrawCalls = 0;
-        std::string worstRoom;
-        for (auto _ : state) {
-            for (const auto& [room, place] : Rooms(game)) {
-                game.Player().PlayerTransform()->SetPosition(place);
-                game.Wait(0.5);
-                std::vector<double> times;
-                for (int view = 0; view < 4; ++view) {
-                    controls.Turn({90, 0});
-                    game.Wait(0.1);
-                    graphics.SetQualityLevel(0);
-                    mostDrawCalls = std::max(mostDrawCalls, game.App().DrawFrame().drawCalls);
-                    for (int repeat = 0; repeat < 3; ++repeat) {
-                        const Clock::time_point start = Clock::now();
-                        // A picture that has been read back is finished, which a frame on the screen must be too.
-                        benchmark::DoNotOptimize(graphics.Capture());
-                        times.push_back(Milliseconds(Clock::now() - start));
-                    }
+    GameProbe game{Windowless()};
+    PlayScript(game, "start");
+    Graphics& graphics = game.GetWorld().Get<Graphics>();
+    playtest::Controls controls{game};
+    double worstMedian = 0;
+    int mostDrawCalls = 0;
+    std::string worstRoom;
+    for (auto _ : state) {
+        for (const auto& [room, place] : Rooms(game)) {
+            game.Player().PlayerTransform()->SetPosition(place);
+            game.Wait(0.5);
+            std::vector<double> times;
+            for (int view = 0; view < 4; ++view) {
+                controls.Turn({90, 0});
+                game.Wait(0.1);
+                graphics.SetQualityLevel(0);
+                mostDrawCalls = std::max(mostDrawCalls, game.App().DrawFrame().drawCalls);
+                for (int repeat = 0; repeat < 3; ++repeat) {
+                    const Clock::time_point start = Clock::now();
+                    // A picture that has been read back is finished, which a frame on the screen must be too.
+                    benchmark::DoNotOptimize(graphics.Capture());
+                    times.push_back(Milliseconds(Clock::now() - start));
                 }
-                const double median = Percentile(times, 0.5);
-                if (median > worstMedian) std::tie(worstMedian, worstRoom) = std::tie(median, room);
             }
+            const double median = Percentile(times, 0.5);
+            if (median > worstMedian) std::tie(worstMedian, worstRoom) = std::tie(median, room);
         }
-        state.counters["worst_room_ms"] = worstMedian;
-        state.counters["draw_calls"] = mostDrawCalls;
-        state.SetLabel(worstRoom);
-    } catch (const std::exception& error) {
-        Fail(state, error);
     }
+    state.counters["worst_room_ms"] = worstMedian;
+    state.counters["draw_calls"] = mostDrawCalls;
+    state.SetLabel(worstRoom);
 }
 
 /// From the start of the process to the first frame on the screen, and then the load of the level.
 void Start(benchmark::State& state) {
-    try {
-        for (auto _ : state) {
-            AppOptions options = Windowless();
-            GameProbe game{options};
-            game.Frame();
-            benchmark::DoNotOptimize(game.App().DrawFrame());
-            state.counters["start_s"] = SecondsSinceStart();
+    for (auto _ : state) {
+        AppOptions options = Windowless();
+        GameProbe game{options};
+        game.Frame();
+        benchmark::DoNotOptimize(game.App().DrawFrame());
+        state.counters["start_s"] = SecondsSinceStart();
 
-            std::optional<double> loadSeconds;
-            Clock::time_point frameStart = Clock::now();
-            const Connection timing = game.OnFrame.Connect(nullptr, [&] {
-                if (!loadSeconds && game.GetWorld().GetScene().Name() == "level") {
-                    loadSeconds = Milliseconds(Clock::now() - frameStart) / 1000;
-                }
-                frameStart = Clock::now();
-            });
-            PlayScript(game, "start");
-            state.counters["level_load_s"] = loadSeconds.value_or(0);
-        }
-    } catch (const std::exception& error) {
-        Fail(state, error);
+        std::optional<double> loadSeconds;
+        Clock::time_point frameStart = Clock::now();
+        const Connection timing = game.OnFrame.Connect(nullptr, [&] {
+            if (!loadSeconds && game.GetWorld().GetScene().Name() == "level") {
+                loadSeconds = Milliseconds(Clock::now() - frameStart) / 1000;
+            }
+            frameStart = Clock::now();
+        });
+        PlayScript(game, "start");
+        state.counters["level_load_s"] = loadSeconds.value_or(0);
     }
 }
 
 void PeakMemory(benchmark::State& state) {
-    try {
-        for (auto _ : state) {
-            GameProbe game{Windowless()};
-            playtest::RandomPlayer{game, 1}.Play(kRandomSecondsForPeakMemory);
-        }
-        state.counters["peak_mb"] = PeakMegabytes();
-    } catch (const std::exception& error) {
-        Fail(state, error);
+    for (auto _ : state) {
+        GameProbe game{Windowless()};
+        playtest::RandomPlayer{game, 1}.Play(kRandomSecondsForPeakMemory);
     }
+    state.counters["peak_mb"] = PeakMegabytes();
 }
 
 /// Whatever one run leaves behind, fifty leave fifty times over.
 void Runs(benchmark::State& state) {
-    try {
-        for (auto _ : state) {
-            GameProbe game{Windowless()};
-            for (int run = 1; run <= kRuns; ++run) {
-                PlayScript(game, "run");
-                if (run == kEarlyRun || run == kRuns) {
-                    const std::string when = run == kEarlyRun ? "early" : "late";
-                    state.counters[when + "_mb"] = ResidentMegabytes();
-                    state.counters[when + "_flows"] = LiveFlowCount();
-                }
+    for (auto _ : state) {
+        GameProbe game{Windowless()};
+        for (int run = 1; run <= kRuns; ++run) {
+            PlayScript(game, "run");
+            if (run == kEarlyRun || run == kRuns) {
+                const std::string when = run == kEarlyRun ? "early" : "late";
+                state.counters[when + "_mb"] = ResidentMegabytes();
+                state.counters[when + "_flows"] = LiveFlowCount();
             }
         }
-    } catch (const std::exception& error) {
-        Fail(state, error);
     }
+}
+
+/// Registers a measurement. One that throws is skipped, with the error's text, which is also printed.
+template <class... Arguments>
+benchmark::internal::Benchmark* Register(const char* name, void (*measure)(benchmark::State&, Arguments...),
+                                         Arguments... arguments) {
+    return benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+        try {
+            measure(state, arguments...);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            fmt::print(stderr, "{}\n", error.what());
+        }
+    });
 }
 
 }  // namespace
@@ -229,15 +218,13 @@ int main(int count, char** arguments) {
     const auto once = [](benchmark::internal::Benchmark* benchmark) {
         benchmark->Iterations(1)->Unit(benchmark::kSecond);
     };
-    benchmark::RegisterBenchmark("ChaseFrame", ChaseFrame, Crowd{})->Iterations(kChaseFrames);
-    benchmark::RegisterBenchmark("ChaseFrameTenfoldProps", ChaseFrame, Crowd{.propsAndDoors = 10})
-        ->Iterations(kChaseFrames);
-    benchmark::RegisterBenchmark("ChaseFrameFourfoldEnemies", ChaseFrame, Crowd{.enemies = 4})
-        ->Iterations(kChaseFrames);
-    once(benchmark::RegisterBenchmark("DrawnFrame", DrawnFrame));
-    once(benchmark::RegisterBenchmark("Start", Start));
-    once(benchmark::RegisterBenchmark("PeakMemory", PeakMemory));
-    once(benchmark::RegisterBenchmark("Runs", Runs));
+    Register("ChaseFrame", ChaseFrame, Crowd{})->Iterations(kChaseFrames);
+    Register("ChaseFrameTenfoldProps", ChaseFrame, Crowd{.propsAndDoors = 10})->Iterations(kChaseFrames);
+    Register("ChaseFrameFourfoldEnemies", ChaseFrame, Crowd{.enemies = 4})->Iterations(kChaseFrames);
+    once(Register("DrawnFrame", DrawnFrame));
+    once(Register("Start", Start));
+    once(Register("PeakMemory", PeakMemory));
+    once(Register("Runs", Runs));
     benchmark::Initialize(&count, arguments);
     if (benchmark::ReportUnrecognizedArguments(count, arguments)) return EXIT_FAILURE;
     benchmark::RunSpecifiedBenchmarks();

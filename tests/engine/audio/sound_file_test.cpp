@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/temporary_folder.h"
+#include "support/damaged_files.h"
 
 namespace vorn {
 namespace {
@@ -23,22 +23,15 @@ TEST(SoundFiles, WholeOnesAreReadAndBrokenOnesNameTheFileAndTheFault) {
     EXPECT_GT(read.samples.size(), 0U);
     EXPECT_GT(SecondsOfSoundFile(folder.Write("whole.wav", whole)), 0);
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"absent.wav", ""},
-        {"header.wav", whole.substr(0, 20)},
-        {"cut.wav", whole.substr(0, whole.size() / 2)},
-        {"text.wav", "not a sound at all"},
-    };
-    for (const auto& [name, bytes] : cases) {
-        const std::filesystem::path file = folder.Path() / name;
-        if (!bytes.empty()) folder.Write(name, bytes);
+    for (const std::filesystem::path& file : WriteDamagedCopies(folder, whole, "wav", 20)) {
         for (const auto& read :
              {std::function{[&] { ReadSoundFile(file); }}, std::function{[&] { SecondsOfSoundFile(file); }}}) {
             try {
                 read();
-                ADD_FAILURE() << name << " was read";
+                ADD_FAILURE() << file.filename() << " was read";
             } catch (const std::runtime_error& error) {
-                EXPECT_THAT(error.what(), HasSubstr("Cannot read the sound " + file.string() + ": ")) << name;
+                EXPECT_THAT(error.what(), HasSubstr("Cannot read the sound " + file.string() + ": "))
+                    << file.filename();
             }
         }
     }

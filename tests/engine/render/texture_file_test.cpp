@@ -2,7 +2,7 @@
 #include <sstream>
 
 #include "engine/render/texture.h"
-#include "support/temporary_folder.h"
+#include "support/damaged_files.h"
 
 namespace vorn {
 namespace {
@@ -16,20 +16,12 @@ TEST(ImageFiles, WholeOnesAreReadAndBrokenOnesNameTheFileAndTheFault) {
     ASSERT_GT(whole.size(), 1000U);
     EXPECT_TRUE(Texture::Load(folder.Write("whole.png", whole)));
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"absent.png", ""},
-        {"header.png", whole.substr(0, 30)},
-        {"cut.png", whole.substr(0, whole.size() / 2)},
-        {"text.png", "not a picture at all"},
-    };
-    for (const auto& [name, bytes] : cases) {
-        const std::filesystem::path file = folder.Path() / name;
-        if (!bytes.empty()) folder.Write(name, bytes);
+    for (const std::filesystem::path& file : WriteDamagedCopies(folder, whole, "png", 30)) {
         try {
             Texture::Load(file);
-            ADD_FAILURE() << name << " was read";
+            ADD_FAILURE() << file.filename() << " was read";
         } catch (const std::runtime_error& error) {
-            EXPECT_THAT(error.what(), HasSubstr("cannot read the image " + file.string() + ": ")) << name;
+            EXPECT_THAT(error.what(), HasSubstr("cannot read the image " + file.string() + ": ")) << file.filename();
         }
     }
 }
