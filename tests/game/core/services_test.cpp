@@ -193,6 +193,7 @@ Template:
     auto& events = world.Resolve<ICheckableEventsProvider>();
     settings.SetCurrentGameLifes(3);
     progress.InitializeGame({});
+    EXPECT_EQ(world.Logged("Enable progress of game starting at location Initial"), 1);
     EXPECT_TRUE(world.Object("First").IsActive());
     EXPECT_FALSE(world.Object("Second").IsActive() || world.On<IInteractable>("Second").Enabled() ||
                  world.Object("Snare").IsActive());
@@ -207,6 +208,7 @@ Template:
     EXPECT_TRUE(world.Object("First").IsActive() && world.Object("Second").IsActive() &&
                 world.On<IInteractable>("Second").Enabled());
     EXPECT_EQ(world.Logged("StartMission MissionName=menu_play"), 1);
+    EXPECT_EQ(world.Logged("Enable progress of game starting at location 3"), 1);
     EXPECT_EQ(world.On<Label>("TransitionTitle").Text(), "Play");
 
     for (const int lives : {2, 1}) {
