@@ -108,7 +108,7 @@ TEST_F(SceneScripts, TimePlayingCountsNeitherAPauseNorWhatFollowsTheRun) {
     world.Spawn(R"(
 - components:
     - AchieveCheckableEventOnTimePlaying: {secondsToWait: 2, eventToAchieveName: Early}
-    - AchieveCheckableEventOnTimePlaying: {secondsToWait: 4, eventToAchieveName: Late}
+    - AchieveCheckableEventOnTimePlaying: {secondsToWait: 4, eventToAchieveName: Late, countDown: false, secondsWaiting: 0}
 )");
     world.GetClock().SetTimeScale(0);
     world.Run(3);
