@@ -185,6 +185,7 @@ TEST_F(Runs, ThreeLostDaysEndInGameOver) {
         Die();
         AwaitShown("TransitionTitle");
         EXPECT_THAT(TextOf(world, "TransitionTitle"), HasSubstr(daysLeft));
+        EXPECT_FALSE(IsShown(world, "Crosshair")) << "the day is over";
         AwaitControl();
         EXPECT_NEAR(PlayerX(), x, 0.01);
     }
