@@ -156,6 +156,35 @@ TEST_F(Hud, TheDiaryMarksTheFirstRecipeOfEachRun) {
     EXPECT_FALSE(diary.Visible());
 }
 
+TEST_F(Hud, TheDiaryWritesOnlyTheLinesThatWereSwitchedOn) {
+    world.Spawn(R"(
+- name: Notebook
+  components:
+    - CanvasGroup
+    - DiaryUIView:
+        closeButton: Close
+        optionsWidget: Tabs
+        diaryOptions: [{optionID: 0, content: Hints, textsParent: Hints}, {optionID: 1, content: Recipe, textsParent: Recipe}]
+  children:
+    - {name: Close, template: ui/menu_button}
+    - name: Tabs
+      components: [OptionSelectionWidget: {options: [HintsTab, RecipeTab]}]
+      children: [{name: HintsTab, template: ui/option}, {name: RecipeTab, template: ui/option, with: {value: 1}}]
+    - name: Hints
+      children:
+        - {name: First, children: [{name: Words, components: [Label]}]}
+        - {name: Spare, active: false, children: [{name: Words, components: [Label]}]}
+        - {name: Second, children: [{name: Words, components: [Label]}]}
+    - {name: Recipe, active: false, children: [{name: Only, children: [{name: Words, components: [Label]}]}]}
+)");
+    world.Frames();
+    auto& diary = world.On<IDiaryUIView>("Notebook");
+    diary.UpdateContent({"Try the well", "Mind the dog"}, {"diary_recipe", "2 of oil"});
+    EXPECT_EQ(world.On<Label>("Notebook/Hints/Second/Words").Text(), "Mind the dog");
+    EXPECT_FALSE(world.Object("Notebook/Hints/Spare").IsSelfActive());
+    EXPECT_EQ(world.On<Label>("Notebook/Recipe/Only/Words").Text(), "Recipe") << "a hidden page has its lines too";
+}
+
 TEST_F(Hud, TheBannerNamesEachNewPlaceAndMakesWayForCutscenes) {
     world.Spawn("- {name: Zone, position: [40, 0.87, 0], components: [ZoneTrigger: {locationName: menu_credits}]}");
     auto& player = world.Resolve<IPlayer>();
