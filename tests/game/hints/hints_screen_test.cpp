@@ -94,6 +94,7 @@ TEST_F(HintsScreen, ACheatWaitsForItsEventsAndIsAskedForAfterTheFade) {
     std::vector<std::string> cheats;
     const Connection onCheat = screen.OnCheat.Connect(nullptr, [&](const std::string& name) {
         EXPECT_FALSE(IsActive("HintsScreen"));
+        EXPECT_TRUE(Paused()) << "the game goes on only after the cheat";
         cheats.push_back(name);
     });
     Open();
