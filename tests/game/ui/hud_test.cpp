@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -217,11 +218,16 @@ TEST_F(Hud, TheBannerNamesEachNewPlaceAndMakesWayForCutscenes) {
 
 TEST_F(Hud, ThePopupAnswersTheButtonThatWasPressed) {
     const auto popup = Root().PopupView();
-    for (const auto& [button, answer] : {std::pair{"PopupCancel", false}, {"PopupAccept", true}}) {
-        const Task<bool> asked = popup->ShowAcceptCancelPopUp({"menu_play"}, "menu_play", "menu_back", {});
-        Tap(world, button);
-        EXPECT_EQ(asked.Result(), answer);
+    for (int popups = 0; popups < 2; ++popups) {
+        for (const auto& [button, answer] : {std::pair{"PopupCancel", false}, {"PopupAccept", true}}) {
+            const Task<bool> asked = popup->ShowAcceptCancelPopUp({"menu_play"}, "menu_play", "menu_back", {});
+            Tap(world, button);
+            EXPECT_EQ(asked.Result(), answer);
+        }
     }
+    // The buttons' own sounds answer the same clicks, and stay for the next popup.
+    EXPECT_EQ(world.Get<Audio>().PlayCount("MenuBack"), 2);
+    EXPECT_EQ(world.Get<Audio>().PlayCount("MenuClick"), 2);
     const Task<bool> told = popup->ShowAcceptPopUp({"menu_play", "menu_back"}, "popup_ui_button_accept", {});
     world.Run(0.3);
     EXPECT_EQ(TextOf(world, "PopupText"), "Play\nBack");
