@@ -84,6 +84,20 @@ TEST_F(Hands, ADropReleasesTheItemWithoutItsClipButNotOneThatHasGone) {
     EXPECT_FALSE(world.Object("CrankGrip").IsActive() || Hand().CarryingItem());
 }
 
+TEST_F(Hands, WhatHearsOfADropMayEmptyTheHandAtOnce) {
+    Take("CrankArm");
+    int dropped = 0;
+    const Connection listening = Hand().OnItemDropped.Connect(nullptr, [&] {
+        if (++dropped == 1) Hand().DropItem();
+    });
+    Hand().DropItem(CancellationToken{});
+    EXPECT_EQ(dropped, 2);
+    EXPECT_FALSE(Hand().CarryingItem());
+    ExpectLoose("CrankArm");
+    world.Run(1);
+    ExpectLoose("CrankArm");
+}
+
 TEST_F(Hands, AnItemConsumedDuringItsGrabStaysGone) {
     const Task<> grab = Hand().GrabItem(Item("CrankArm"), {});
     ASSERT_TRUE(world.RunUntil([&] { return Hand().CarryingItem(); }));
