@@ -53,6 +53,22 @@ TEST_F(Hands, OfferOnlyWhatIsInReachAndEnabled) {
     EXPECT_FALSE(Shows("UseKey") || Shows("KeyboardItemName"));
 }
 
+TEST_F(Hands, APressBeforeTheNameHasFadedInUsesTheItemButLeavesItThere) {
+    int uses = 0;
+    const Connection used = world.On<IInteractable>("CrankArm").OnInteract.Connect(nullptr, [&] { ++uses; });
+    Eye().LookAt(world.Object("CrankArm").GetTransform().Position());
+    player->PlayerCamera()->Free();
+    ASSERT_TRUE(world.RunUntil([&] { return player->ItemsSelector()->ItemSelected() != nullptr; }));
+    manager->GameInputController()->InteractInputView()->ForceAction();
+    world.Run(1);
+    EXPECT_EQ(uses, 1);
+    EXPECT_FALSE(Hand().CarryingItem());
+
+    Press(Key::E, 1);
+    EXPECT_EQ(uses, 2);
+    EXPECT_EQ(Hand().CurrentItem(), Item("CrankArm"));
+}
+
 TEST_F(Hands, TakeSwapAndDropInBothSchemes) {
     Take("CrankArm");
     EXPECT_EQ(Hand().CurrentItem(), Item("CrankArm"));
