@@ -175,6 +175,24 @@ TEST_F(Controls, TenTapsEndAStunAndTwoStunsFreeHimOnce) {
     EXPECT_TRUE(Shows("Joystick") && Shows("CrouchButton") && !Shows("WalkKeys"));
 }
 
+TEST_F(Controls, TheEscapeEndsWithACatchOrTheRunOnlyOnceItHasFadedIn) {
+    ICatchedInputView& overlay = *manager->CatchedInputView();
+    const std::function<void()> ends[] = {
+        [&] { player->Catch(world.Object("Start").GetTransform(), {}); },
+        [&] { world.Resolve<IGameRestarter>().EndGame(); },
+    };
+    for (const auto& end : ends) {
+        const Task<> escape = overlay.Show(CancellationToken{});
+        world.Frames(2);
+        end();
+        world.Run(0.5);
+        EXPECT_FALSE(escape.IsDone());
+        end();
+        EXPECT_TRUE(escape.IsDone());
+        world.Finish(overlay.Hide(CancellationToken{}));
+    }
+}
+
 TEST_F(Controls, AStunEndsWithItsDayAndDoesNotFreeACaughtPlayer) {
     player->Stun();
     world.Run(0.5);
