@@ -112,6 +112,34 @@ TEST_F(Controls, F1CarriesThePostureOverAndLeavesHiddenControlsHidden) {
     EXPECT_FALSE(player->IsStanding());
 }
 
+TEST_F(Controls, AKeyLetGoStillCountsForTheOtherKeysOfItsFrame) {
+    struct Case {
+        std::vector<Key> before, after;
+        std::vector<BidimensionalInput> reported;
+        BidimensionalInput left;
+    };
+    const Case cases[] = {
+        {{Key::A, Key::W}, {Key::W}, {{-1, 1}}, {0, 1}},
+        {{Key::D, Key::S}, {Key::D}, {{1, -1}}, {1, 0}},
+        {{Key::A, Key::D}, {Key::A, Key::D}, {{-1, 0}, {1, 0}}, {1, 0}},
+        {{Key::W}, {}, {}, {0, 0}},
+    };
+    IGameMovementInputView& keys = *manager->GameInputController()->MovementInput();
+    for (const Case& test : cases) {
+        for (const Key key : test.before) input.PressKey(key);
+        world.Frames();
+        for (const Key key : test.before) input.ReleaseKey(key);
+        for (const Key key : test.after) input.PressKey(key);
+        std::vector<BidimensionalInput> reported;
+        const Connection listening = keys.OnActionBegin.Connect(nullptr, [&] { reported.push_back(keys.Input()); });
+        world.Frames();
+        EXPECT_EQ(reported, test.reported);
+        EXPECT_EQ(keys.Input(), test.left);
+        for (const Key key : test.after) input.ReleaseKey(key);
+        world.Frames();
+    }
+}
+
 TEST_F(Controls, OneFingerWalksWhileAnotherLooks) {
     SwitchScheme();
     const Vec2 stick = Probe("Joystick").rect.Center();
