@@ -140,6 +140,48 @@ TEST_F(Controls, AKeyLetGoStillCountsForTheOtherKeysOfItsFrame) {
     }
 }
 
+TEST_F(Controls, HidingThemEndsAMovementOnlyWhileItIsHeld) {
+    int ends = 0;
+    const Connection counting = manager->OnMovementActionEnd.Connect(nullptr, [&] { ++ends; });
+    world.Finish(manager->HideControlsView({}));
+    world.Finish(manager->ShowControlsView(true, {}));
+    const auto countEndsOfAHide = [&] {
+        world.Frames(2);
+        ends = 0;
+        const Task<> hiding = manager->HideControlsView({});
+        const int counted = ends;
+        world.Finish(hiding);
+        world.Finish(manager->ShowControlsView(true, {}));
+        return counted;
+    };
+    EXPECT_EQ(countEndsOfAHide(), 0);
+    input.PressKey(Key::W);
+    EXPECT_EQ(countEndsOfAHide(), 1);
+    input.ReleaseKey(Key::W);
+
+    SwitchScheme();
+    EXPECT_EQ(countEndsOfAHide(), 0);
+    const Vec2 stick = Probe("Joystick").rect.Center();
+    input.BeginTouch(0, stick);
+    input.MoveTouch(0, stick + Vec2{0, 50});
+    EXPECT_EQ(countEndsOfAHide(), 1);
+    input.EndTouch(0, stick);
+}
+
+TEST_F(Controls, F1CarriesOverTheButtonsAsTheyWereWhenItWasPressed) {
+    const Ref<IGameInputController> old = manager->GameInputController();
+    world.Finish(old->ShootWeaponInputView()->Show(CancellationToken{}));
+    input.PressKey(Key::F1);
+    input.ReleaseKey(Key::F1);
+    world.Frames();
+    old->DropItemInputView()->Show(0, CancellationToken{});
+    old->ShootWeaponInputView()->Hide(0, CancellationToken{});
+    world.Run(1);
+    ASSERT_NE(manager->GameInputController(), old);
+    EXPECT_FALSE(manager->GameInputController()->DropItemInputView()->Visible());
+    EXPECT_TRUE(manager->GameInputController()->ShootWeaponInputView()->Visible());
+}
+
 TEST_F(Controls, OneFingerWalksWhileAnotherLooks) {
     SwitchScheme();
     const Vec2 stick = Probe("Joystick").rect.Center();
