@@ -35,8 +35,11 @@ void PlayerTrapMaker::Describe(Schema<PlayerTrapMaker>& schema) {
                 &PlayerTrapMaker::physics);
 }
 
-void PlayerTrapMaker::OnStartGame(int startAmount) {
+void PlayerTrapMaker::OnStart() {
     adsService->OnRewardedVideoAvailableEvent.AddOnce(this, &PlayerTrapMaker::OnRewardedVideoAvailable);
+}
+
+void PlayerTrapMaker::OnStartGame(int startAmount) {
     trapAmount = startAmount;
     RefreshButton();
 }
@@ -67,8 +70,7 @@ void PlayerTrapMaker::PutTrap() {
                                                    CancellationToken{});
         return;
     }
-    if (const auto floor =
-            physics->CastRay({trapTransform->Position(), -kUp}, kDeepestFloor, layerMask, Triggers::Ignore)) {
+    if (const auto floor = physics->CastRay({trapTransform->Position(), -kUp}, kDeepestFloor, layerMask)) {
         const Ref<SceneObject> trap = factory->InstantiateTemplate(trapTemplate);
         trap->GetTransform().SetPose(floor->point + kUp * kTrapLift, trapTransform->Rotation());
         --trapAmount;

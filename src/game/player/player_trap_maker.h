@@ -24,6 +24,7 @@ public:
     void OnRewardedVideoAvailable(bool available) override;
 
 private:
+    void OnStart() override;
     Ref<IGameInputView> TrapButton() const;
     void RefreshButton();
     void PutTrap();

@@ -3,6 +3,7 @@
 #include "game/core/interfaces/run.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/player/player_fixture.h"
+#include "game/services/interfaces/ads.h"
 #include "game/story/interfaces/puzzles.h"
 #include "game/ui/interfaces/game_screens.h"
 
@@ -347,6 +348,40 @@ TEST_F(Controls, TrapsRunOutAndOnlyAWatchedVideoBringsMore) {
     EXPECT_EQ(Probe("TrapKey/Count").text, "3");
     Press(Key::T);
     EXPECT_EQ(TrapsLaid(), 2);
+}
+
+TEST_F(Controls, TheTrapButtonHearsOfVideosBeforeTheFirstRun) {
+    SwitchScheme();
+    EndDay();
+    BeginDay();
+    for (const bool available : {false, true}) {
+        world.Resolve<IAdsService>().OnRewardedVideoAvailableEvent.Raise(available);
+        world.Frames();
+        EXPECT_EQ(Probe("TrapButton").tappable, available);
+    }
+}
+
+TEST_F(Controls, ATrapLandsOnWhatTheRayMeetsFirstOnItsLayers) {
+    struct Case {
+        std::string_view layer;
+        bool trigger;
+        float height;
+    };
+    const Case cases[] = {{"Default", true, 0.41f}, {"Default", false, 0.41f}, {"Items", false, 0.1f}};
+    GiveTraps(3);
+    for (const Case& test : cases) {
+        SceneObject& shelf = world.Spawn(
+            fmt::format("- {{layer: {}, position: [0, 0.3, 0.3], components: [BoxCollider: {{size: [1, 0.02, 1], "
+                        "trigger: {}}}]}}",
+                        test.layer, test.trigger));
+        world.Frames();
+        Press(Key::T);
+        SceneObject& trap = world.Object("PlayerTrap");
+        EXPECT_NEAR(trap.GetTransform().Position().y, test.height, 0.01f) << test.layer << " " << test.trigger;
+        shelf.Destroy();
+        trap.Destroy();
+        world.Frames();
+    }
 }
 
 TEST_F(Controls, ALaidTrapSpringsUnderAnEnemyButNotUnderThePlayer) {
