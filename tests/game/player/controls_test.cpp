@@ -350,6 +350,26 @@ TEST_F(Controls, TrapsRunOutAndOnlyAWatchedVideoBringsMore) {
     EXPECT_EQ(TrapsLaid(), 2);
 }
 
+TEST_F(Controls, TrapsAreLaidWithTheButtonOfWhicheverSchemeIsCurrent) {
+    GiveTraps(3);
+    SwitchScheme();
+    EXPECT_EQ(Probe("TrapButton").text, "3");
+    Tap("TrapButton");
+    EXPECT_EQ(TrapsLaid(), 1);
+
+    EndDay();
+    BeginDay();
+    EXPECT_EQ(Probe("TrapButton").text, "2");
+    Tap("TrapButton");
+    EXPECT_EQ(TrapsLaid(), 2);
+
+    SwitchScheme();
+    EXPECT_EQ(Probe("TrapKey/Count").text, "1");
+    Press(Key::T);
+    EXPECT_EQ(TrapsLaid(), 3);
+    EXPECT_FALSE(Shows("TrapKey/Count"));
+}
+
 TEST_F(Controls, TheTrapButtonHearsOfVideosBeforeTheFirstRun) {
     SwitchScheme();
     EndDay();
