@@ -110,6 +110,18 @@ TEST_F(EnemyLives, CancelledFlowsClearTheirFlags) {
     EXPECT_TRUE(Walks());
 }
 
+TEST_F(EnemyLives, ASightReactionEndsACustomAnimationBeforeItsNextClip) {
+    Build();
+    StartDay();
+    const std::vector<ClipRef> clips(3, Clip("HumanoidSit"));
+    const Task<bool> custom = Driver().PlayCustomAnimation(clips, true, 2);
+    world.Run(3.5);
+    Driver().SeePlayerReaction({});
+    world.Run(0.6);
+    EXPECT_TRUE(custom.IsDone());
+    EXPECT_FALSE(world.Finish(custom));
+}
+
 TEST_F(EnemyLives, AnEnemyDeadForGoodReturnsWithTheNextDay) {
     Build();
     StartDay();
