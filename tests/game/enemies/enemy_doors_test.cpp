@@ -84,6 +84,19 @@ TEST_F(EnemyDoors, ATwoWayDoorOpensAwayFromTheNearestSide) {
         world.Finish(door.InteractByEnemy({}, {}));
     }
     EXPECT_THAT(door.GetClosestPositionToInteract(Vorn<IEnemyWalker>()), IsNear(PositionOf()));
+
+    // Without a side to open away from, it turns to no rotation at all.
+    world.Spawn(R"(
+- name: Sideless
+  template: kit/enemy_swing_door
+  position: [-4, 0, 6]
+  overrides: {Leaf: {components: [InteractableByEnemyOpenCloseBidirectional: {doorRotations: []}]}}
+)");
+    auto& sideless = world.On<IInteractableByEnemy>("Sideless/Leaf");
+    const Vec3 closed = world.On<Collider>("Sideless/Leaf").GetBounds().Center();
+    world.Finish(sideless.InteractByEnemy({0, 0, 1}, {}));
+    EXPECT_TRUE(world.On<IOpenClose>("Sideless/Leaf").IsOpen());
+    EXPECT_THAT(world.On<Collider>("Sideless/Leaf").GetBounds().Center(), IsNear(closed, 0.01f));
 }
 
 TEST_F(EnemyDoors, ADoorwayKeepsItsSizeOverANewDayWithSomeoneInside) {
