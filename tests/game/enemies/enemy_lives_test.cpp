@@ -168,6 +168,16 @@ TEST_F(EnemyLives, AfterACutsceneHeGoesOnInHisStateAndLocation) {
     EXPECT_EQ(Vorn<IZoneDetector>().CurrentZone()->TriggerName(), "Exit3");
 }
 
+TEST_F(EnemyLives, ACutsceneThatEndsAfterTheDayStartsNobody) {
+    Build();
+    StartDay();
+    Starter().HideEnemiesOnCutscene();
+    Starter().StopEnemies();
+    world.Finish(Starter().ShowEnemiesAfterCutscene(false));
+    EXPECT_TRUE(world.Object("Vorn").IsActive());
+    EXPECT_FALSE(Walks("Vorn", 5));
+}
+
 TEST_F(EnemyLives, OneWhoIsDownThroughACutsceneGetsUpAndCanEndTheDay) {
     Build();
     StartDay();

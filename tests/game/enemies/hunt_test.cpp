@@ -222,6 +222,16 @@ TEST_F(Hunt, WithoutAKillerHeSeizesThePlayerAndLetsGo) {
     EXPECT_TRUE(Player().CanMove());
 }
 
+TEST_F(Hunt, OnceTheAttackIsDisabledNobodyCatchesThePlayer) {
+    Build();
+    StartDay();
+    Starter().DisableAttack();
+    BeSeen();
+    world.Run(15);
+    EXPECT_TRUE(Player().Alive());
+    EXPECT_EQ(daysEnded, 0);
+}
+
 TEST_F(Hunt, ASightingCallsAnEnemyFromAnotherLocation) {
     Build(R"(- name: Vorn
   template: test/keeper
