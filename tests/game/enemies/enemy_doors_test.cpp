@@ -99,6 +99,18 @@ TEST_F(EnemyDoors, ATwoWayDoorOpensAwayFromTheNearestSide) {
     EXPECT_THAT(world.On<Collider>("Sideless/Leaf").GetBounds().Center(), IsNear(closed, 0.01f));
 }
 
+TEST_F(EnemyDoors, AnEnemyWithoutHandsLeavesTheDoorAlone) {
+    Begin(R"(
+- {position: [4, 1.5, 5.6], components: [BoxCollider: {size: [0.3, 3, 10]}]}
+- {position: [4, 1.5, -5.6], components: [BoxCollider: {size: [0.3, 3, 10]}]}
+- {name: Door, template: kit/enemy_door, position: [4, 0, 0], rotation: [0, 90, 0]}
+- {name: Vorn, template: cast/vorn, with: {start: Middle/Waypoint}, without: [EnemyInteractor]}
+)");
+    MakeNoise({9, 0, 0});
+    world.Run(10);
+    EXPECT_FALSE(IsOpen());
+}
+
 TEST_F(EnemyDoors, ADoorwayKeepsItsSizeOverANewDayWithSomeoneInside) {
     BeginWithDoor("enemy_door");
     auto& volume = world.On<BoxCollider>("Doorway");

@@ -122,6 +122,28 @@ TEST_F(EnemyLives, ASightReactionEndsACustomAnimationBeforeItsNextClip) {
     EXPECT_FALSE(world.Finish(custom));
 }
 
+TEST_F(EnemyLives, ADownedEnemyCanBeBlindedOrCalledAndGoesOnSoWhenItIsUp) {
+    Build(R"(- {name: Vorn, template: test/keeper}
+- {name: Gull, template: test/minion, position: [8, 0, 0]})",
+          "Vorn, Gull");
+    StartDay();
+    MakeNoise(PositionOf() + kRight * 3.0f);
+    ASSERT_EQ(StateOf(), State::GoToCheckLocation);
+    Driver().GetHit("dizzy", false, 3);
+    world.On<IEnemyAnimator>("Gull").GetHit("dizzy", false, 3);
+    world.Run(0.5);
+
+    Vorn<IAI>().GoBlind();
+    world.On<IEnclosableEnemy>("Gull").CallToPosition({-8, 0, 0});
+    EXPECT_EQ(StateOf(), State::Patrol);
+    EXPECT_EQ(StateOf("Gull"), State::AggressiveGoToCheckLocation);
+    world.Run(2);
+    EXPECT_THAT(PositionOf("Gull"), IsNear({8, 0, 0}, 0.5f)) << "it is still down";
+
+    EXPECT_TRUE(Walks("Gull", 10));
+    EXPECT_EQ(StateOf(), State::Patrol);
+}
+
 TEST_F(EnemyLives, AnEnemyDeadForGoodReturnsWithTheNextDay) {
     Build();
     StartDay();
