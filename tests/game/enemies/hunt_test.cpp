@@ -99,6 +99,22 @@ TEST_F(Hunt, HeChasesUpALadderAndKillsEndingTheDayOnce) {
     EXPECT_TRUE(world.RunUntil([&] { return daysEnded == 2; }));
 }
 
+TEST_F(Hunt, AWalkerTellsOfItsArrivalAlsoOnTheLadder) {
+    Build(R"(- {name: Vorn, template: test/keeper}
+- {name: Walker, position: [17, 0, -1], components: [NavAgent, EnemyWalkerNavigation: {agent: .}, PathCalculatorAbilityNavigation: {agent: .}]})");
+    auto& walker = world.On<IEnemyWalker>("Walker");
+    auto& agent = world.On<NavAgent>("Walker");
+    const Vec3 top{17, 3.5f, 2.8f};
+    walker.BeginAbility();
+    walker.SetDestination(world.On<IPathCalculator>("Walker").CalculatePath(top), top);
+    int onTheLadder = 0;
+    const Connection arrivals =
+        walker.OnWalkingDestinationReached.Connect(nullptr, [&] { onTheLadder += agent.IsOnLink(); });
+    ASSERT_TRUE(world.RunUntil([&] { return agent.IsOnLink(); }, 10));
+    ASSERT_TRUE(world.RunUntil([&] { return !agent.IsOnLink(); }, 10));
+    EXPECT_GT(onTheLadder, 0);
+}
+
 TEST_F(Hunt, ThePlayerClimbsTheLadderToo) {
     Build();
     PutPlayerAt({17, 0, 0.5f});
