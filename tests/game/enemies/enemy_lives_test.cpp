@@ -172,6 +172,19 @@ TEST_F(EnemyLives, ACuredEnemyIsReplacedByAWandererAndNeverComesBack) {
     EXPECT_FALSE(Vorn<IKillable>().IsAlive());
 }
 
+TEST_F(EnemyLives, AWanderersWalkSpeedFollowsItsWalksAndPauses) {
+    Build(R"(- {name: Vorn, template: test/keeper}
+- {name: Tern, template: test/wanderer, position: [4, 0, 3]})");
+    auto& walker = world.On<IEnemyWalker>("Tern");
+    const auto walkSpeed = [&] { return world.On<Animator>("Tern").GetFloat("walkSpeed"); };
+    for (int walk = 0; walk < 2; ++walk) {
+        ASSERT_TRUE(world.RunUntil([&] { return walker.Speed() > 0 && walkSpeed() > 0.5f; }, 10));
+        ASSERT_TRUE(world.RunUntil([&] { return walker.Speed() == 0; }, 20));
+        world.Run(0.5);
+        EXPECT_LT(walkSpeed(), 0.05f) << "it does not walk on the spot while it idles";
+    }
+}
+
 TEST_F(EnemyLives, AfterACutsceneHeGoesOnInHisStateAndLocation) {
     Build();
     Starter().HideEnemiesOnCutscene();
