@@ -152,6 +152,35 @@ TEST_F(Hunt, ALostPlayerIsForgottenAfterFourSecondsEvenAfterASecondBegin) {
     EXPECT_TRUE(Reaches(State::Patrol));
 }
 
+TEST_F(Hunt, TheSightReactionWaitsForTenSecondsOfHisOwnAndTheChaseFollowsItEvenIfItEnds) {
+    Build();
+    StartDay();
+    auto& chase = Vorn<IEnemyFollowPlayerBehaviour>();
+    int reactions = 0;
+    int chases = 0;
+    const Connection reacting = chase.OnSeePlayerReaction.Connect(nullptr, [&] { ++reactions; });
+    const Connection chasing = chase.OnStartFollowingPlayer.Connect(nullptr, [&] { ++chases; });
+
+    // Time that he spends hidden away does not count.
+    Starter().HideEnemiesOnCutscene();
+    world.Run(12);
+    world.Finish(Starter().ShowEnemiesAfterCutscene(false));
+    BeSeen();
+    EXPECT_EQ(reactions, 0);
+    EXPECT_EQ(chases, 1);
+
+    PutPlayerAt(kOutOfSight);
+    ASSERT_TRUE(Reaches(State::Patrol));
+    world.Run(10);
+    BeSeen();
+    EXPECT_EQ(reactions, 1);
+    Vorn<IAI>().GoBlind();
+    PutPlayerAt(kOutOfSight);
+    world.Run(1.5);
+    EXPECT_EQ(StateOf(), State::Patrol);
+    EXPECT_EQ(chases, 2);
+}
+
 TEST_F(Hunt, TheCheckWaitDoesNotEndAChase) {
     Build();
     StartDay();
