@@ -404,6 +404,23 @@ TEST_F(Controls, ATrapLandsOnWhatTheRayMeetsFirstOnItsLayers) {
     }
 }
 
+TEST_F(Controls, AKeyIsNamedForWhatItOffersAndACountStaysBesideIt) {
+    const Ref<IGameInputView> action = manager->GameInputController()->ActionButtonInputView();
+    const std::string ownName = Probe("ActionKey/Purpose").text;
+    action->ChangeText("Light");
+    EXPECT_EQ(Probe("ActionKey/Purpose").text, "Light");
+    EXPECT_EQ(Probe("ActionKey/Count").text, "");
+
+    action->ChangeText("3");
+    EXPECT_EQ(Probe("ActionKey/Purpose").text, ownName);
+    EXPECT_EQ(Probe("ActionKey/Count").text, "3");
+
+    // A key that names nothing but its count keeps its own name.
+    GiveTraps(2);
+    EXPECT_EQ(Probe("TrapKey/Count").text, "2");
+    EXPECT_NE(Probe("TrapKey/Purpose").text, "2");
+}
+
 TEST_F(Controls, ALaidTrapSpringsUnderAnEnemyButNotUnderThePlayer) {
     GiveTraps(1);
     Press(Key::T);
