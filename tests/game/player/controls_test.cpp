@@ -419,6 +419,16 @@ TEST_F(Controls, AKeyIsNamedForWhatItOffersAndACountStaysBesideIt) {
     GiveTraps(2);
     EXPECT_EQ(Probe("TrapKey/Count").text, "2");
     EXPECT_NE(Probe("TrapKey/Purpose").text, "2");
+
+    // The touch button writes the name under itself, and the count in its badge.
+    SwitchScheme();
+    const Ref<IGameInputView> button = manager->GameInputController()->ActionButtonInputView();
+    button->ChangeText("Encender");
+    EXPECT_EQ(Probe("ActionButton/Name").text, "Encender");
+    EXPECT_EQ(Probe("ActionButton/Face/Count").text, "");
+    button->ChangeText("4");
+    EXPECT_EQ(Probe("ActionButton/Name").text, "");
+    EXPECT_EQ(Probe("ActionButton/Face/Count").text, "4");
 }
 
 TEST_F(Controls, ALaidTrapSpringsUnderAnEnemyButNotUnderThePlayer) {

@@ -33,7 +33,14 @@ void GameInputView::ChangeText(const std::string& text) {
         if (updateText) updateText->SetText("");
         return;
     }
-    if (purposeText && purposeTerm) purposeText->SetTerm(*purposeTerm);
+    if (purposeText && purposeTerm) {
+        // A label that had no term of its own is blank again.
+        if (purposeTerm->empty()) {
+            purposeText->SetText("");
+        } else {
+            purposeText->SetTerm(*purposeTerm);
+        }
+    }
     if (updateText) updateText->SetText(text);
 }
 
