@@ -56,6 +56,21 @@ TEST_F(Program, RefusesFaultyContentWithEveryFault) {
     EXPECT_THAT([&] { Application{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr("no content folder")));
 }
 
+TEST_F(Program, AFailedStartIsLoggedAndEachRunKeepsTheLogOfTheRunBefore) {
+    const AppOptions good = WithScene("  - components: [Camera]");
+    Application{good}.GetWorld().Log().Info("the first run");
+    const AppOptions broken = WithScene("  - components: [Teapot]");
+    EXPECT_EQ(PlayGame(broken), EXIT_FAILURE);
+    EXPECT_THAT(folder.Read("data/vorn.log"), HasSubstr("error: project.yaml:4: "));
+    EXPECT_THAT(folder.Read("data/vorn.previous.log"), HasSubstr("the first run"));
+
+    const AppOptions goodAgain = WithScene("  - components: [Camera]");
+    Application{goodAgain}.GetWorld().Log().Info("the third run");
+    EXPECT_THAT(folder.Read("data/vorn.previous.log"), HasSubstr("error: project.yaml:4: "));
+    EXPECT_THAT(folder.Read("data/vorn.log"),
+                testing::AllOf(HasSubstr("the third run"), testing::Not(HasSubstr("error"))));
+}
+
 TEST_F(Program, FindsAndAcceptsTheShippedContent) {
     Application application{{.windowless = true, .logsToConsole = false}};
     application.Step(TestWorld::kFrame);
