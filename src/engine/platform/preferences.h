@@ -17,8 +17,12 @@ public:
     explicit Preferences(World& world);
     ~Preferences() override;
 
+    /// The largest file that is read. A larger one is no file that the game wrote, and is treated as corrupt.
+    static constexpr std::uintmax_t kLargestFile = 1 << 20;
+
     /// Takes the values of the file in place of the present ones, and keeps the file up to date from now on. A corrupt
-    /// file is moved aside, reported and read as empty.
+    /// file is moved aside, reported and read as empty. A file that cannot be read is reported and left as it is: the
+    /// values then live in memory only. Drafts of saves that were cut off an hour or more ago are removed.
     void Open(const std::filesystem::path& path);
     /// Waits until every change is on the disk.
     void Flush();
@@ -44,7 +48,7 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void Adopt(const Json::Object& members);
-    bool MoveCorruptFileAside();
+    bool MoveCorruptFileAside(std::string_view what);
     void WriteIfChanged();
     void ReportFailure();
     void EndFrame();
