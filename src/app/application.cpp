@@ -3,6 +3,7 @@
 #include <ranges>
 #include <thread>
 
+#include "app/setting_limits.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
@@ -79,6 +80,7 @@ Application::Application(AppOptions chosen)
         world.Get<Web>().SetBrowser(&Web::SystemBrowser);
         world.Get<Localization>().SetLanguageOfLocale(UserLocale());
     }
+    LimitSettingsToTheirControls(world, world.Get<Preferences>());
     if (!options.dataFolder.empty()) world.Get<Preferences>().Open(DataFile(options, "preferences.json"));
     world.Log().Info("Vorn {}, seed {}", VORN_VERSION, options.seed);
     world.GetScene().RequestLoad(kFirstScene);

@@ -71,6 +71,34 @@ TEST_F(Program, AFailedStartIsLoggedAndEachRunKeepsTheLogOfTheRunBefore) {
                 testing::AllOf(HasSubstr("the third run"), testing::Not(HasSubstr("error"))));
 }
 
+// The numbers are the ranges of the shipped menus' sliders and the values of their option groups.
+TEST_F(Program, StoredSettingsOutsideWhatTheMenusAllowAreReadAsTheNearestAllowedValue) {
+    folder.Write("data/preferences.json", R"({"Initialized":1,"Music":5.0,"Sound":-1.0,"Sensitivity":100.0,)"
+                                          R"("Transparency":0.99,"JoystickSize":0.1,"Quality":9,"Difficulty":-4,)"
+                                          R"("Language":7,"Tutorial":0})");
+    {
+        Application application{{.dataFolder = folder.Path() / "data", .windowless = true, .logsToConsole = false}};
+        application.Step(TestWorld::kFrame);
+        EXPECT_EQ(application.GetWorld().Get<Preferences>().GetFloat("Music"), 1);
+    }
+    // What was saved is what was read.
+    TestWorld world;
+    Preferences& saved = world.Get<Preferences>();
+    saved.Open(folder.Path() / "data/preferences.json");
+    const std::pair<const char*, float> floats[] = {
+        {"Music", 1}, {"Sound", 0}, {"Sensitivity", 25}, {"Transparency", 0.85f}, {"JoystickSize", 0.5f}};
+    for (const auto& [key, value] : floats) EXPECT_EQ(saved.GetFloat(key), value) << key;
+    for (const char* key : {"Quality", "Difficulty", "Language"}) EXPECT_EQ(saved.GetInt(key, -1), 0) << key;
+    EXPECT_EQ(saved.GetInt("Tutorial", -1), 0);
+    const std::string log = folder.Read("data/vorn.log");
+    int warnings = 0;
+    for (std::size_t at = log.find("which it may not"); at != std::string::npos;
+         at = log.find("which it may not", at + 1)) {
+        ++warnings;
+    }
+    EXPECT_EQ(warnings, 8);
+}
+
 TEST_F(Program, FindsAndAcceptsTheShippedContent) {
     Application application{{.windowless = true, .logsToConsole = false}};
     application.Step(TestWorld::kFrame);

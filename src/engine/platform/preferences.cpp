@@ -112,7 +112,16 @@ void Preferences::Open(const fs::path& path) {
             return;
         }
     }
+    for (const auto& [key, range] : allowed) AllowStored(key);
     writer = std::make_unique<detail::FileWriter>(file);
+}
+
+void Preferences::Limit(std::string key, float least, float most) {
+    AllowStored(allowed.insert_or_assign(std::move(key), Range{least, most}).first->first);
+}
+
+void Preferences::AllowOnly(std::string key, std::vector<int> choices, int fallback) {
+    AllowStored(allowed.insert_or_assign(std::move(key), Choices{std::move(choices), fallback}).first->first);
 }
 
 void Preferences::Flush() {
@@ -151,6 +160,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Set(std::string_view key, Value value) {
+    value = Allow(key, std::move(value));
     const auto known = values.find(key);
     if (known != values.end() && known->second == value) return;
     values.insert_or_assign(std::string{key}, std::move(value));
@@ -169,6 +179,30 @@ void Preferences::Adopt(const Json::Object& members) {
             values[key] = *text;
         }
     }
+}
+
+Preferences::Value Preferences::Allow(std::string_view key, Value value) const {
+    const auto found = allowed.find(key);
+    if (found == allowed.end()) return value;
+    if (const auto* range = std::get_if<Range>(&found->second)) {
+        if (auto* fraction = std::get_if<float>(&value)) *fraction = std::clamp(*fraction, range->least, range->most);
+    } else if (auto* whole = std::get_if<int>(&value)) {
+        const Choices& choices = std::get<Choices>(found->second);
+        if (std::ranges::find(choices.values, *whole) == choices.values.end()) *whole = choices.fallback;
+    }
+    return value;
+}
+
+/// The value that the file holds is replaced, so that it is not saved again.
+void Preferences::AllowStored(std::string_view key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return;
+    Value value = Allow(key, found->second);
+    if (value == found->second) return;
+    const std::string held = AsText(key).value();
+    found->second = std::move(value);
+    changed = true;
+    log.Warning("The preference {} holds {}, which it may not; it is read as {}", key, held, AsText(key).value());
 }
 
 /// Answers false when the file is still in the way. It is then never written, so that it can be rescued.

@@ -24,6 +24,10 @@ public:
     /// file is moved aside, reported and read as empty. A file that cannot be read is reported and left as it is: the
     /// values then live in memory only. Drafts of saves that were cut off an hour or more ago are removed.
     void Open(const std::filesystem::path& path);
+    /// Lets the key hold only values from `least` to `most`; others read, and are kept, as the nearest of the two.
+    void Limit(std::string key, float least, float most);
+    /// Lets the key hold only the given values; others read, and are kept, as `fallback`.
+    void AllowOnly(std::string key, std::vector<int> choices, int fallback);
     /// Waits until every change is on the disk.
     void Flush();
 
@@ -43,11 +47,23 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
+    struct Range {
+        float least = 0;
+        float most = 0;
+    };
+    struct Choices {
+        std::vector<int> values;
+        int fallback = 0;
+    };
+    using Allowed = std::variant<Range, Choices>;
 
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
     void Adopt(const Json::Object& members);
+    /// Answers what the value of the key may be stored as, which is the value itself when the key allows it.
+    Value Allow(std::string_view key, Value value) const;
+    void AllowStored(std::string_view key);
     bool MoveCorruptFileAside(std::string_view what);
     void WriteIfChanged();
     void ReportFailure();
@@ -55,6 +71,7 @@ private:
 
     Logger& log;
     std::map<std::string, Value, std::less<>> values;
+    std::map<std::string, Allowed, std::less<>> allowed;
     std::filesystem::path file;
     std::unique_ptr<detail::FileWriter> writer;
     bool changed = false;

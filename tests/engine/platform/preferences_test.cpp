@@ -104,6 +104,35 @@ TEST_F(PreferencesTest, AFileTooLargeToBeOursIsNotReadButKeptAside) {
     EXPECT_EQ(folder.Read("user/store.json"), R"({"Lives":1})");
 }
 
+TEST_F(PreferencesTest, AValueOutsideWhatItsKeyAllowsIsReadAndSavedAsTheNearestAllowedOne) {
+    folder.Write("user/store.json", R"({"Music":5.5,"Look":-2.0,"Quality":7,"Language":1,"Size":"big","Lives":9})");
+    TestWorld world;
+    Preferences& store = world.Get<Preferences>();
+    store.Limit("Music", 0, 1);
+    store.Limit("Look", 1, 25);
+    store.AllowOnly("Quality", {0, 1, 2}, 0);
+    store.AllowOnly("Language", {0, 1}, 0);
+    store.Limit("Size", 0.5f, 1.5f);
+    store.Open(file);
+    EXPECT_EQ(store.GetFloat("Music"), 1);
+    EXPECT_EQ(store.GetFloat("Look"), 1);
+    EXPECT_EQ(store.GetInt("Quality"), 0);
+    EXPECT_EQ(store.GetInt("Language"), 1);
+    EXPECT_EQ(store.GetInt("Lives"), 9);
+    EXPECT_EQ(world.Logged("which it may not"), 3);
+    EXPECT_EQ(world.Logged("The preference Music holds 5.5, which it may not; it is read as 1"), 1);
+
+    store.SetFloat("Look", 40);
+    store.SetInt("Quality", 2);
+    store.Flush();
+    EXPECT_EQ(folder.Read("user/store.json"),
+              R"({"Language":1,"Lives":9,"Look":25.0,"Music":1.0,"Quality":2,"Size":"big"})");
+    // A limit set once the file is open holds at once.
+    store.AllowOnly("Lives", {3}, 3);
+    EXPECT_EQ(store.GetInt("Lives"), 3);
+    EXPECT_EQ(world.Logged("which it may not"), 4);
+}
+
 TEST_F(PreferencesTest, DraftsOfSavesCutOffAnHourAgoAreRemoved) {
     using namespace std::chrono_literals;
     const auto now = std::filesystem::file_time_type::clock::now();
