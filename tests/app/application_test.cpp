@@ -46,11 +46,16 @@ TEST_F(Program, LoadsTheFirstSceneTakesScreenshotsAndKeepsItsLogAndPreferences) 
 }
 
 TEST_F(Program, RefusesFaultyContentWithEveryFault) {
-    folder.Write("content/media/textures/torn.png", "no picture");
+    const std::filesystem::path picture = folder.Write("content/media/textures/torn.png", "no picture");
+    const std::filesystem::path sound = folder.Write("content/media/sounds/torn.wav", "RIFF");
+    folder.Write("content/sounds.yaml", "SoundGroup: {Torn: {sound: torn}}");
     AppOptions options = WithScene("  - components: [Teapot]\n  - components: [SpriteRenderer: {sprite: torn}]");
     EXPECT_THAT([&] { Application{options}; },
-                ThrowsMessage<ContentError>(
-                    testing::AllOf(HasSubstr("project.yaml:4"), HasSubstr("project.yaml:5: cannot read"))));
+                ThrowsMessage<ContentError>(testing::AllOf(
+                    HasSubstr("project.yaml:4"),
+                    HasSubstr(fmt::format("project.yaml:5: cannot read the image {}: ", picture.string())),
+                    HasSubstr(fmt::format("sounds.yaml:1: Cannot read the sound {}: ", sound.string())),
+                    HasSubstr("; put a good copy in its place"))));
 
     options.contentFolder = folder.Path() / "nowhere";
     EXPECT_THAT([&] { Application{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr("no content folder")));

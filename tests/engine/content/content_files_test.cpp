@@ -42,6 +42,17 @@ TEST(ContentFiles, NoPathLeavesTheContentFolder) {
     EXPECT_THAT(content.FileFaults().Lines(), ElementsAre(HasSubstr("link.yaml")));
 }
 
+TEST(ContentFiles, SayWhatToDoAboutAMediaFileByTheFolderItIsIn) {
+    const TemporaryFolder folder;
+    const std::filesystem::path drawn = folder.Write("content/media/a.png", "");
+    const std::filesystem::path made = folder.Write("made/b.png", "");
+    Content content;
+    content.AddFolder(folder.Path() / "content");
+    content.AddMediaFolder(folder.Path() / "made", "make it again");
+    EXPECT_EQ(content.RemedyFor(drawn), Content::kReplaceIt);
+    EXPECT_EQ(content.RemedyFor(made), "make it again");
+}
+
 TEST(ContentFiles, HostileTextIsAFaultAndNothingWorse) {
     std::string doubling = "Template:\n  a0: &a0 [x, x]\n";
     for (int level = 1; level < 40; ++level)
