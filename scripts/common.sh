@@ -8,7 +8,7 @@ packages_installed=
 # install_missing_packages SECTION...: installs the packages of those sections of scripts/packages.txt that the machine
 # lacks. It says first, in one line, which and what for.
 install_missing_packages() {
-    local line section= reason= wanted=" $* " missing=() reasons=() as_root=()
+    local line section= reason= wanted=" $* " packages=() purposes=() installed missing=() reasons=() as_root=() index
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install the equivalents of the sections '$*' of scripts/packages.txt yourself." >&2
         return
@@ -21,12 +21,17 @@ install_missing_packages() {
                 continue
                 ;;
         esac
-        [[ $wanted == *" $section "* ]] || continue
-        [[ " ${missing[*]} " != *" $line "* ]] || continue
-        [[ $(dpkg-query -W -f='${db:Status-Status}' "$line" 2>/dev/null) == installed* ]] && continue
-        missing+=("$line")
-        [[ " ${reasons[*]} " == *" $reason;"* ]] || reasons+=("$reason;")
+        [[ $wanted == *" $section "* && " ${packages[*]} " != *" $line "* ]] || continue
+        packages+=("$line")
+        purposes+=("$reason")
     done <"$root/scripts/packages.txt"
+    # One question for all of them: asked one at a time, they would take a second at every start of the game.
+    installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
+    for index in "${!packages[@]}"; do
+        grep -qx "${packages[index]} installed" <<<"$installed" && continue
+        missing+=("${packages[index]}")
+        [[ " ${reasons[*]} " == *" ${purposes[index]};"* ]] || reasons+=("${purposes[index]};")
+    done
     ((${#missing[@]} > 0)) || return 0
 
     local why="${reasons[*]}"
