@@ -3,6 +3,7 @@
 #include "game/interaction/doors/interactable_open_close.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "game/reactions/reaction_families.h"
+#include "game/reactions/scene/scene_switch_parts.h"
 #include "game/reactions/triggers/trigger_reaction.h"
 #include "game/story/interfaces/cutscenes.h"
 #include "game/story/puzzles/set_new_conditions_to_interactable.h"
@@ -10,6 +11,20 @@
 namespace vorn {
 
 namespace {
+
+class ActiveObjectOnPlayerTriggerEnter final : public PlayerTriggerReaction {
+public:
+    static void Describe(Schema<ActiveObjectOnPlayerTriggerEnter>& schema) {
+        schema.Required("objectToActive", &ActiveObjectOnPlayerTriggerEnter::objectToActive)
+            .Field("unactiveIfActive", &ActiveObjectOnPlayerTriggerEnter::unactiveIfActive);
+    }
+
+private:
+    void OnEntered() override { Reveal(*objectToActive, unactiveIfActive); }
+
+    Ref<SceneObject> objectToActive;
+    bool unactiveIfActive = false;
+};
 
 class EnableInteractableOnPlayerTriggerEnter final : public PlayerTriggerReaction {
 public:
@@ -116,7 +131,7 @@ private:
 }  // namespace
 
 void RegisterTriggerVolumes(TypeRegistry& types) {
-    types.Add<EnableInteractableOnPlayerTriggerEnter, InteractOnPlayerTriggerEnter,
+    types.Add<ActiveObjectOnPlayerTriggerEnter, EnableInteractableOnPlayerTriggerEnter, InteractOnPlayerTriggerEnter,
               ChangeInteractableConditionsOnPlayerTriggerEnter, CloseOnEnemyTriggerEnter,
               PlayCutsceneOnPlayerTriggerEnter, PlayCutsceneOnTriggerEnterByTag>();
 }
