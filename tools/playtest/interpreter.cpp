@@ -34,6 +34,16 @@ Vec3 ReadPoint(Words& words) {
 
 }  // namespace
 
+void Interpreter::Fix(std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        throw Failure(fmt::format("--set {}: expected NAME=VALUE", assignment));
+    }
+    const std::string name{assignment.substr(0, equals)};
+    variables[name] = assignment.substr(equals + 1);
+    fixedVariables.insert(name);
+}
+
 void Interpreter::Run(const Script& script) {
     try {
         game.Frame();
@@ -165,7 +175,8 @@ std::string Interpreter::Expand(std::string word) {
 
 void Interpreter::Set(Words& words) {
     const std::string& name = words.Next();
-    variables[name] = words.Next();
+    const std::string& value = words.Next();
+    if (!fixedVariables.contains(name)) variables[name] = value;
 }
 
 void Interpreter::Print(Words& words) { fmt::print("[{:7.1f}] {}\n", game.Now(), fmt::join(words.Rest(), " ")); }
