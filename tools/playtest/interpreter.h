@@ -32,6 +32,7 @@ private:
     void Set(Words& words);
     void Print(Words& words);
     void Wait(Words& words);
+    void Sneak(Words& words);
     void Expect(Words& words);
     void Forget(Words& words);
     void Allow(Words& words);
