@@ -215,6 +215,8 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
         if (game.Now() < nextCheck) continue;
         if (Distance(game.Feet(), std::exchange(lastChecked, game.Feet())) < kLeastProgress) {
             ++dodges;
+            // The way round a creaking board may be too narrow for him after all.
+            creakingBoards.clear();
             GetUnstuck();
         }
         nextCheck = game.Now() + kProgressSeconds;
