@@ -170,6 +170,19 @@ TEST_F(Variants, ACodeLockRespondsOnceToTheRightCodeOnly) {
     EXPECT_FALSE(wheels.Visible());
 }
 
+TEST_F(Variants, ACodeLockHearsTheWheelsWhileItsWindowFadesIn) {
+    world.Spawn("- {name: Safe, components: [InteractableEnterCode: {passwordID: safe}]}");
+    world.Resolve<IPasswordsProvider>().RegisterPassword("safe", "4711");
+    const int& opened = Count(world.On<IInteractable>("Safe").OnInteract);
+    const Task<bool> entry = Use("Safe");
+    world.Run(0.05);
+    ASSERT_FALSE(entry.IsDone());
+    manager->EnterCodeView()->CodeEntered.Raise("4711");
+    world.Run(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(manager->EnterCodeView()->Visible());
+}
+
 TEST_F(Variants, OverlaysEndWithTheirObjectTheRunOrThePlayer) {
     const Camera& camera = *player->PlayerCamera()->Camera();
     const float walkingFov = camera.FieldOfView();

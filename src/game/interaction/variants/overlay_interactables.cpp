@@ -58,11 +58,12 @@ private:
 
         const Promise<bool> solved;
         const auto giveUp = GiveUpWithThePlayer(solved);
-        co_await enterCodeView->Show(token);
+        // The wheels turn while the window fades in, and a code set then must count as well.
         const Connection cancel = enterCodeView->CancelEnterCode.Connect(this, [&] { solved.Complete(false); });
         const Connection check = enterCodeView->CodeEntered.Connect(this, [&](const std::string& code) {
             if (passwordsProvider->CheckPassword(passwordID, code)) solved.Complete(true);
         });
+        co_await enterCodeView->Show(token);
         if (!co_await solved) co_return;
 
         hide.Dismiss();
