@@ -33,9 +33,10 @@ public:
 
 protected:
     virtual bool ConditionIsMet() const {
-        const bool achieved = (met && meetOnce) || checkableEventsProvider->IsAchieved(mandatoryPreviousEventName);
-        met = met || achieved;
-        return achieved != checkIfNotMet;
+        if (met && meetOnce) return !checkIfNotMet;
+        if (!checkableEventsProvider->IsAchieved(mandatoryPreviousEventName)) return checkIfNotMet;
+        met = true;
+        return !checkIfNotMet;
     }
 
 private:
@@ -47,6 +48,7 @@ private:
     bool meetOnce = false;
     Ref<ICheckableEventsProvider> checkableEventsProvider;
     std::vector<Ref<IConditionToInteractEffect>> effects;
+    /// Set by every check that finds the event achieved, and never cleared.
     mutable bool met = false;
 };
 
