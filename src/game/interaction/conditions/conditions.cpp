@@ -22,7 +22,7 @@ public:
             .Inject(&ConditionToInteract::checkableEventsProvider);
     }
 
-    bool IsMet() const final { return ConditionIsMet(); }
+    bool IsMet() final { return ConditionIsMet(); }
     const std::vector<Ref<IConditionToInteractEffect>>& Effects() const final { return effects; }
 
     Task<> ShowConditionFeedback(CancellationToken token) override {
@@ -32,7 +32,7 @@ public:
     }
 
 protected:
-    virtual bool ConditionIsMet() const {
+    virtual bool ConditionIsMet() {
         if (met && meetOnce) return !checkIfNotMet;
         if (!checkableEventsProvider->IsAchieved(mandatoryPreviousEventName)) return checkIfNotMet;
         met = true;
@@ -49,7 +49,7 @@ private:
     Ref<ICheckableEventsProvider> checkableEventsProvider;
     std::vector<Ref<IConditionToInteractEffect>> effects;
     /// Set by every check that finds the event achieved, and never cleared.
-    mutable bool met = false;
+    bool met = false;
 };
 
 /// Met unless that enemy is alive and chasing the player.
@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    bool ConditionIsMet() const override {
+    bool ConditionIsMet() override {
         const auto following = enemy->Find<IEnemyFollowPlayerBehaviour>();
         const auto killable = enemy->Find<IKillable>();
         if (following && killable) return !following->FollowingPlayer() || !killable->IsAlive();
