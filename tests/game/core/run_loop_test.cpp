@@ -216,7 +216,7 @@ TEST_F(Runs, HardHasOneLifeAndAMissingCutsceneIsSkipped) {
     AwaitShown("GameOverScreen");
     AwaitMenu();
     EXPECT_THAT(cutscenes, ElementsAre());
-    EXPECT_EQ(world.Logged("has no cutscene \"GameOver"), 1);
+    EXPECT_EQ(world.Logged("has no cutscene"), 0);
 }
 
 TEST_F(Runs, TheTutorialCostsNoLifeAndIsPlayedUntilItSucceeds) {
