@@ -68,8 +68,8 @@ Task<> GameInputControllerManager::HideControlsView(CancellationToken token) {
 }
 
 Task<> GameInputControllerManager::ShowMovementControlsView(bool standingUp, CancellationToken token) {
-    return AllOf(
-        {ShowMovePlayerInput(token), ShowMoveCameraInput(token), Scheme().PostureInputView(standingUp)->Show(token)});
+    return AllOf({ShowMovePlayerInput(token), ShowMoveCameraInput(token),
+                  Scheme().PostureInputViewWhile(standingUp)->Show(token)});
 }
 
 Task<> GameInputControllerManager::HideMovementControlsView(CancellationToken token) {
