@@ -102,7 +102,8 @@ private:
         if (input == BidimensionalInput{}) End();
     }
 
-    /// Nothing would notice the release of a key that is held now.
+    /// Nothing would notice the release of a key that is held now. This is the end of a movement whose view is hidden
+    /// by itself or with its scheme, where the relay stays; `HideControlsView` ends it first, before the relay goes.
     void OnDisabled() override {
         if (input != BidimensionalInput{} && !GetWorld().IsEnding()) End();
     }
