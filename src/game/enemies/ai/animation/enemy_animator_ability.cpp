@@ -67,13 +67,13 @@ void EnemyAnimatorAbility::OnFrame() {
     }
 }
 
-bool EnemyAnimatorAbility::IsAlive() const { return IsEnemyAlive(GetObject()); }
+EnemyStatus& EnemyAnimatorAbility::Status() const { return StatusOf(GetObject()); }
+
+bool EnemyAnimatorAbility::IsAlive() const { return Status().IsAlive(); }
 
 bool EnemyAnimatorAbility::BothAlive() const { return player->Alive() && IsAlive(); }
 
-bool EnemyAnimatorAbility::MayWalk() const {
-    return enemyWalker && !disabled && !down && IsAlive() && IsEnemyOnDuty(GetObject());
-}
+bool EnemyAnimatorAbility::MayWalk() const { return enemyWalker && !disabled && Status().MayWalk(); }
 
 void EnemyAnimatorAbility::SetBodyEnabled(bool value) {
     if (enemyCapsuleCollider) enemyCapsuleCollider->SetComponentEnabled(value);
@@ -217,7 +217,7 @@ Task<> EnemyAnimatorAbility::KillPlayer(Vec3, CancellationToken token) {
 }
 
 void EnemyAnimatorAbility::GoDown() {
-    down = true;
+    Status().SetDown(true);
     OnStopVoices.Raise();
     DisableAI();
     StopWalking();
@@ -251,7 +251,9 @@ void EnemyAnimatorAbility::OnResurrect() {
 void EnemyAnimatorAbility::StandUp() {
     timedDeaths.Restart();
     for (const std::string& parameter : std::exchange(poseParameters, {})) animator->SetBool(parameter, false);
-    if (!std::exchange(down, false)) return;
+    const bool wasDown = Status().IsDown();
+    Status().SetDown(false);
+    if (!wasDown) return;
     animator->SetComponentEnabled(true);
     animator->Play("Walk");
 }
@@ -271,13 +273,13 @@ Task<> EnemyAnimatorAbility::Die(float secondsToWaitBeforeRagdoll, bool ragdoll,
     }
     co_await GetObject().Require<IKillable>().Die(ragdoll, diedTime);
     token.ThrowIfCancelled();
-    if (IsEnemyCured(GetObject())) throw Cancelled{};
+    if (Status().IsCured()) throw Cancelled{};
 }
 
 Task<> EnemyAnimatorAbility::BackFromDeath(float secondsToWait) {
     co_await timeAdapter->Delay(Seconds{secondsToWait}, timedDeaths.Token());
     if (!BothAlive()) co_return;
-    down = false;
+    Status().SetDown(false);
     if (disabled) co_return;
     animator->SetComponentEnabled(true);
     animator->CrossFade("Walk", kFade);
@@ -343,7 +345,7 @@ Task<bool> EnemyAnimatorAbility::StopAtTransformAndPlayCustomAnimation(Ref<Trans
                                                                        std::vector<ClipRef> clips, bool walk,
                                                                        float animationTime) {
     auto& walker = GetObject().Require<IEnemyWalker>();
-    const auto interrupted = [this] { return seePlayerReactionPlaying || down; };
+    const auto interrupted = [this] { return seePlayerReactionPlaying || Status().IsDown(); };
     const auto sentOn = [this, before = walkOrders] { return walkOrders != before; };
     walker.StopAbility();
     if (interrupted()) co_return false;
@@ -358,7 +360,7 @@ Task<bool> EnemyAnimatorAbility::StopAtTransformAndPlayCustomAnimation(Ref<Trans
         currentClip = {};
     }
     if (interrupted()) co_return false;
-    if (walk && !sentOn() && IsEnemyOnDuty(GetObject())) walker.BeginAbility(false);
+    if (walk && !sentOn() && Status().IsOnDuty()) walker.BeginAbility(false);
     co_return true;
 }
 

@@ -6,6 +6,7 @@
 namespace vorn {
 
 class Collider;
+class EnemyStatus;
 class IAudioProvider;
 class IGameInputControllerManager;
 class IPlayer;
@@ -70,6 +71,7 @@ protected:
 
     bool IsAlive() const;
     bool BothAlive() const;
+    EnemyStatus& Status() const;
     void StopWalker();
     void PlayCatchAnimation();
     /// The kill, by the pose the enemy is in.
@@ -133,8 +135,6 @@ private:
     /// or a noise heard while he sits down would leave him standing where he stopped.
     int walkOrders = 0;
     bool running = false;
-    /// From the blow until the enemy is on its feet again, which is longer than it is dead.
-    bool down = false;
 };
 
 }  // namespace vorn

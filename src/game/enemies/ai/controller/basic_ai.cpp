@@ -3,7 +3,6 @@
 #include "engine/navigation/nav_path.h"
 #include "engine/physics/physics.h"
 #include "game/enemies/ai/controller/enemy_data.h"
-#include "game/enemies/ai/enemy_status.h"
 #include "game/enemies/ai/zones/zone_trigger.h"
 #include "game/player/input/interfaces/input_manager.h"
 #include "game/player/input/interfaces/input_views.h"
@@ -72,11 +71,10 @@ Task<> BasicAI::StartAI(CancellationToken token) {
 }
 
 Task<> BasicAI::StartAI(EnemyStatePosition initialStateAndPosition, CancellationToken token) {
-    if (IsEnemyCured(GetObject())) co_return;
+    if (status.IsCured()) co_return;
     ct = token;
-    onDuty = true;
-    awake = false;
-    ++interruptions;
+    status.SetOnDuty(true);
+    status.Interrupt();
     LeaveBehaviour();
 
     const Ref<Transform> start = initialStateAndPosition.BeginInTransform();
@@ -86,9 +84,9 @@ Task<> BasicAI::StartAI(EnemyStatePosition initialStateAndPosition, Cancellation
     } else {
         co_await enemyWalker->MoveToTransform(start, Location::Initial);
     }
-    if (!onDuty) co_return;
+    if (!status.IsOnDuty()) co_return;
 
-    const bool wasDead = !IsEnemyAlive(GetObject());
+    const bool wasDead = !status.IsAlive();
     if (wasDead) Revive();
     if (killable) killable->Init(token);
     if (const auto ragdoll = Find<IRagdoll>(); ragdoll && wasDead) ragdoll->RestoreRagdoll();
@@ -103,7 +101,7 @@ Task<> BasicAI::StartAI(EnemyStatePosition initialStateAndPosition, Cancellation
 
     currentBehaviour = GetBehaviourFromState(wasDead ? State::Patrol : initialStateAndPosition.State());
     ListenToBehaviour();
-    awake = true;
+    status.SetAwake(true);
     co_await BeginCurrentBehaviour();
     EnableAbilities();
     if (const auto enclosable = Find<IEnclosableEnemy>()) enclosable->Enclose();
@@ -122,14 +120,14 @@ void BasicAI::EnterStartZone(const Transform& start) {
 }
 
 void BasicAI::StopAI() {
-    onDuty = false;
+    status.SetOnDuty(false);
     // A level may stop an enemy that has never been active, and so has not found its abilities.
     if (animator) Halt();
     OnStopped.Raise();
 }
 
 void BasicAI::Halt() {
-    awake = false;
+    status.SetAwake(false);
     LeaveBehaviour();
     DisableAbilities();
     animator->OnStopVoices.Remove(this, &BasicAI::StopVoices);
@@ -157,8 +155,8 @@ void BasicAI::Revive() {
 
 void BasicAI::OnResurrect() {
     Revive();
-    if (!onDuty) return;
-    awake = true;
+    if (!status.IsOnDuty()) return;
+    status.SetAwake(true);
     animator->OnStopVoices.AddOnce(this, &BasicAI::StopVoices);
     listenNoiseAbility->BeginAbility();
     // The patrol needs its agent in order to plan a way.
@@ -194,11 +192,11 @@ void BasicAI::LeaveBehaviour() {
 }
 
 void BasicAI::EnableAbilities() {
-    if (onDuty && currentBehaviour && IsEnemyAlive(GetObject())) WakeAbilities();
+    if (status.IsInPlay() && currentBehaviour) WakeAbilities();
 }
 
 void BasicAI::WakeAbilities() {
-    awake = true;
+    status.SetAwake(true);
     ListenToBehaviour();
     OpenEyes();
     seeTarget->OnTargetLost.AddOnce(this, &BasicAI::OnLostTargetPlayer);
@@ -212,8 +210,7 @@ void BasicAI::WakeAbilities() {
 }
 
 void BasicAI::DisableAbilities() {
-    awake = false;
-    ++interruptions;
+    status.Interrupt();
     seeTarget->OnTargetLost.Remove(this, &BasicAI::OnLostTargetPlayer);
     for (const Ref<IEnemyInteractableDetector>& detector : interactableDetectorAbilities) {
         detector->StopAbility();
@@ -225,7 +222,7 @@ void BasicAI::DisableAbilities() {
 }
 
 void BasicAI::OpenEyes() {
-    if (!awake) return;
+    if (!status.IsAwake()) return;
     seeTarget->BeginAbility();
     seeTarget->OnTargetSeen.AddOnce(this, &BasicAI::OnSeeTargetPlayer);
     playerCatcher->BeginAbility();
@@ -245,14 +242,14 @@ void BasicAI::SetNewTargetPosition(Vec3 target) {
 
 template <class... Args>
 Task<> BasicAI::Ask(Task<State> (IEnemyBehaviour::*question)(Args...), std::type_identity_t<Args>... args) {
-    if (!awake) co_return;
-    const int askedAt = interruptions;
+    if (!status.IsAwake()) co_return;
+    const int askedAt = status.Mark();
     const State answer = co_await ((*currentBehaviour).*question)(args...);
-    if (askedAt == interruptions && answer != currentBehaviour->MyState()) ChangeBehaviour(answer);
+    if (status.UninterruptedSince(askedAt) && answer != currentBehaviour->MyState()) ChangeBehaviour(answer);
 }
 
 Task<> BasicAI::OnSeeTargetPlayer() {
-    if (seeingPlayer || !awake) co_return;
+    if (seeingPlayer || !status.IsAwake()) co_return;
     const ScopedFlag answering{seeingPlayer};
     OnPlayerSeen.Raise(this, seeTarget->OriginPoint()->Position());
     seeTarget->OnTargetLost.AddOnce(this, &BasicAI::OnLostTargetPlayer);
@@ -282,7 +279,7 @@ Task<> BasicAI::OnInteractionDetected(Ref<IInteractableByEnemy> interactable, Ve
     if (!enemyInteractor || enemyInteractor->Interacting()) co_return;
     if (!enemyWalker->IsRunning()) animator->StopToInteract();
     co_await Interact(interactable, lastHitNormal);
-    if (awake && !enemyWalker->IsRunning()) animator->StartWalking();
+    if (status.IsAwake() && !enemyWalker->IsRunning()) animator->StartWalking();
 }
 
 Task<> BasicAI::Interact(Ref<IInteractableByEnemy> interactable, Vec3 normal) {
@@ -292,7 +289,7 @@ Task<> BasicAI::Interact(Ref<IInteractableByEnemy> interactable, Vec3 normal) {
 }
 
 Task<> BasicAI::CatchPlayer(Ref<Transform> catchTransform) {
-    if (catchingPlayer || seeingPlayer || !awake) co_return;
+    if (catchingPlayer || seeingPlayer || !status.IsAwake()) co_return;
     const ScopedFlag catching{catchingPlayer};
     playerCatcher->StopAbility();
     behaviourConnections = {};
@@ -307,7 +304,7 @@ Task<> BasicAI::CatchPlayer(Ref<Transform> catchTransform) {
         co_await animator->CatchPlayer(eyes, ct);
         co_await animator->DisableTemp(ct);
     }
-    if (!awake) co_return;
+    if (!status.IsAwake()) co_return;
     ListenToBehaviour();
     playerCatcher->BeginAbility();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "game/enemies/ai/enemy_status.h"
 #include "game/enemies/ai/interfaces/death.h"
 #include "game/enemies/ai/interfaces/enemy.h"
 #include "game/enemies/ai/interfaces/enemy_animator.h"
@@ -22,14 +23,14 @@ public:
     Vec3 Position() const override { return enemyWalker->Position(); }
     bool SeePlayer() const override { return seeingPlayer; }
     Ref<IEnemyBehaviour> EnemyBehaviour() const override { return currentBehaviour; }
-    bool IsOnDuty() const override { return onDuty; }
+    EnemyStatus& Status() override { return status; }
 
     Task<> StartAI(CancellationToken token) override;
     /// From the enemy's own transform this is a resume, which keeps its location, its zone and its crouch.
     Task<> StartAI(EnemyStatePosition initialStateAndPosition, CancellationToken token) override;
     Task<> RestartAI() override { return StartAI(ct); }
     void StopAI() override;
-    void ResumeWhenRevived() override { onDuty = true; }
+    void ResumeWhenRevived() override { status.SetOnDuty(true); }
     void GoBlind() override;
 
     /// Also while the enemy is stopped, dead or disabled: it then goes on in that behaviour when it is up again.
@@ -98,11 +99,7 @@ private:
     CancellationToken ct;
     /// To the four events of the current behaviour.
     std::array<Connection, 4> behaviourConnections;
-    /// Counts the stops, deaths and disables, so that a flow can tell whether one came during its wait.
-    int interruptions = 0;
-    bool onDuty = false;
-    /// False while the enemy is stopped, dead or disabled: it then perceives nothing.
-    bool awake = false;
+    EnemyStatus status{*this};
     bool catchingPlayer = false;
     bool seeingPlayer = false;
 };

@@ -26,7 +26,7 @@ public:
     Task<> StartEnemies(CancellationToken token) override {
         ct = token;
         for (const Ref<SceneObject>& enemy : enemiesAIsObjects) {
-            if (IsEnemyCured(*enemy)) continue;
+            if (StatusOf(*enemy).IsCured()) continue;
             enemy->SetActive(true);
             co_await enemy->Require<IAI>().StartAI(ct);
             WatchKiller(*enemy);
@@ -48,7 +48,7 @@ public:
         for (const Ref<SceneObject>& enemy : enemiesAIsObjects) {
             if (!enemy->Find<DisableOnCutscenes>() || !enemy->IsActive()) continue;
             const Ref<IEnemyBehaviour> behaviour = enemy->Require<IAI>().EnemyBehaviour();
-            if (behaviour && IsEnemyOnDuty(*enemy)) {
+            if (behaviour && StatusOf(*enemy).IsOnDuty()) {
                 statesAndPositionsAfterCutscene.try_emplace(enemy, behaviour->MyState(), enemy->GetTransform());
             }
             StopEnemy(*enemy);
@@ -58,7 +58,7 @@ public:
 
     Task<> ShowEnemiesAfterCutscene(bool restartEnemies) override {
         for (const Ref<SceneObject>& enemy : enemiesAIsObjects) {
-            if (!enemy->Find<DisableOnCutscenes>() || IsEnemyCured(*enemy)) continue;
+            if (!enemy->Find<DisableOnCutscenes>() || StatusOf(*enemy).IsCured()) continue;
             enemy->SetActive(true);
             const auto record = statesAndPositionsAfterCutscene.find(enemy);
             if (record == statesAndPositionsAfterCutscene.end() || ct.IsCancelled()) continue;
@@ -67,7 +67,7 @@ public:
                 co_await enemy->Require<IAI>().StartAI(ct);
             } else if (!enemy->Find<IKillable>()) {
                 continue;
-            } else if (IsEnemyAlive(*enemy)) {
+            } else if (StatusOf(*enemy).IsAlive()) {
                 co_await enemy->Require<IAI>().StartAI(record->second, ct);
             } else {
                 enemy->Require<IEnemyDuty>().ResumeWhenRevived();

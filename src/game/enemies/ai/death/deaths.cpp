@@ -39,7 +39,7 @@ public:
         if (activeRagdoll) OnActiveRagdoll.Raise();
 
         co_await CountDown(diedTime);
-        if (alive || IsEnemyCured(GetObject())) co_return;
+        if (alive || StatusOf(GetObject()).IsCured()) co_return;
         OnBeResurrected.Raise();
         alive = true;
     }

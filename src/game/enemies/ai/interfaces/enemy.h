@@ -11,6 +11,7 @@
 
 namespace vorn {
 
+class EnemyStatus;
 class IEnemyBehaviour;
 class IVantorelFactory;
 class NavAgent;
@@ -63,10 +64,11 @@ public:
     Event<Ref<IAI>, Vec3> OnPlayerSeen;
 };
 
-/// Whether an enemy is wanted in the game: from its start until it is stopped. A death does not end that.
+/// An enemy's controller as the other parts of the enemy see it: it keeps the enemy's status, and is on duty from its
+/// start until it is stopped. A death does not end that.
 class IEnemyDuty : public virtual Tracked {
 public:
-    virtual bool IsOnDuty() const = 0;
+    virtual EnemyStatus& Status() = 0;
     /// For a stopped enemy that is down: it goes on by itself once it gets up.
     virtual void ResumeWhenRevived() = 0;
 

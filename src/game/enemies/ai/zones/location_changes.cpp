@@ -54,8 +54,7 @@ private:
     }
 
     static bool CanBeCalled(const SceneObject& follower) {
-        return follower.Find<IEnclosableEnemy>() && follower.Find<IKillable>() && IsEnemyAlive(follower) &&
-               IsEnemyOnDuty(follower);
+        return follower.Find<IEnclosableEnemy>() && follower.Find<IKillable>() && StatusOf(follower).IsInPlay();
     }
 
     /// Answers whether the two can leave.

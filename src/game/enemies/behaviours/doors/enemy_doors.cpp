@@ -115,9 +115,14 @@ private:
     std::vector<DoorRotationConfiguration> doorRotations;
 };
 
-/// The volume of a doorway. It grows with each enemy inside, who must then walk farther to count as gone.
-class Doorway : public Component, public IEnemyDoorTrigger, public virtual ITriggerListener {
+/// The volume of a doorway, with the door that enemies use in it. It grows with each enemy inside, who must then walk
+/// farther to count as gone.
+class EnemyDoorTrigger : public Component, public IEnemyDoorTrigger, public virtual ITriggerListener {
 public:
+    static void Describe(Schema<EnemyDoorTrigger>& schema) { schema.Required("door", &EnemyDoorTrigger::door); }
+
+    Ref<IOpenClose> Door() const override { return door; }
+    Ref<IInteractableByEnemy> Interactable() const override { return door; }
     bool IsSomeoneCrossing() const final { return !iasAcrossTheDoor.empty(); }
 
     void Init() final {
@@ -146,23 +151,15 @@ private:
 
     void Resize() { myBoxCollider->SetSize(emptySize + kGrowthPerEnemy * static_cast<float>(iasAcrossTheDoor.size())); }
 
+    /// Empty in a double doorway, which has a door of its own.
+    Ref<InteractableByEnemyOpenClose> door;
     Ref<BoxCollider> myBoxCollider;
     Vec3 emptySize;
     std::vector<Ref<IAI>> iasAcrossTheDoor;
 };
 
-class EnemyDoorTrigger final : public Doorway {
-public:
-    static void Describe(Schema<EnemyDoorTrigger>& schema) { schema.Required("door", &EnemyDoorTrigger::door); }
-
-    Ref<IOpenClose> Door() const override { return door; }
-    Ref<IInteractableByEnemy> Interactable() const override { return door; }
-
-private:
-    Ref<InteractableByEnemyOpenClose> door;
-};
-
-class EnemyDoubleDoorTrigger final : public Doorway {
+/// A doorway of two wings, which enemies use through a relay.
+class EnemyDoubleDoorTrigger final : public EnemyDoorTrigger {
 public:
     static void Describe(Schema<EnemyDoubleDoorTrigger>& schema) {
         schema.Required("doubleDoor", &EnemyDoubleDoorTrigger::doubleDoor)
