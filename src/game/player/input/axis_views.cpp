@@ -102,8 +102,9 @@ private:
         if (input == BidimensionalInput{}) End();
     }
 
-    /// Nothing would notice the release of a key that is held now. This is the end of a movement whose view is hidden
-    /// by itself or with its scheme, where the relay stays; `HideControlsView` ends it first, before the relay goes.
+    /// Nothing would notice the release of a key that is held now. This ends a movement whose view is hidden while the
+    /// relay stays (alone, with its scheme, or under the telescope); `HideControlsView` takes the relay off at once,
+    /// and so ends the movement itself.
     void OnDisabled() override {
         if (input != BidimensionalInput{} && !GetWorld().IsEnding()) End();
     }
