@@ -5,7 +5,8 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(CLI11 REQUIRED)
-find_package(GTest REQUIRED)
+# Only the tests need it, and only scripts/test and the scripts that build the tests install it.
+find_package(GTest)
 
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet-float64)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

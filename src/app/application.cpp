@@ -1,7 +1,9 @@
 #include "app/application.h"
 
+#include <ranges>
 #include <thread>
 
+#include "app/setting_limits.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/localization/localization.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/web.h"
+#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture_ref.h"
 #include "game/game_types.h"
@@ -30,6 +33,28 @@ std::string_view UserLocale() {
     return {};
 }
 
+/// A box is no place for a thousand faults: the log has them all.
+std::string Shortened(std::string_view text) {
+    constexpr int kMostLines = 24;
+    std::string shown;
+    int lines = 0;
+    for (const auto line : std::views::split(text, '\n')) {
+        if (++lines <= kMostLines) shown.append(std::string_view{line.begin(), line.end()}).push_back('\n');
+    }
+    if (lines > kMostLines) shown += fmt::format("... and {} more lines\n", lines - kMostLines);
+    return shown;
+}
+
+void ReportFailure(const AppOptions& options, bool started, const std::string& failure) {
+    fmt::print(stderr, "{}\n", failure);
+    const std::filesystem::path log = LogFileOf(options);
+    if (!log.empty()) LogOutput{false, log, LogOutput::Start::Continue}.Write(LogLevel::Error, failure);
+    if (options.windowless) return;
+    const std::string where = log.empty() ? std::string{} : fmt::format("\nThe log is in {}", log.string());
+    ShowErrorBox("Vorn", fmt::format("{}\n\n{}{}", started ? "Vorn has stopped on an error." : "Vorn could not start.",
+                                     Shortened(failure), where));
+}
+
 /// The player hears from wherever he sees, in a cutscene too.
 void ListenThroughCamera(World& world) {
     const Ref<Camera> camera = world.Get<Graphics>().MainCamera();
@@ -40,7 +65,7 @@ void ListenThroughCamera(World& world) {
 
 Application::Application(AppOptions chosen)
     : options(std::move(chosen)),
-      logOutput(options.logsToConsole, DataFile(options, "vorn.log")),
+      logOutput(options.logsToConsole, LogFileOf(options)),
       world(LoadContent(options.contentFolder), options.seed) {
     world.Log().OnLine.Connect(nullptr, std::bind_front(&LogOutput::Write, &logOutput)).Keep();
     RegisterGameTypes(world.Types());
@@ -55,10 +80,27 @@ Application::Application(AppOptions chosen)
         world.Get<Web>().SetBrowser(&Web::SystemBrowser);
         world.Get<Localization>().SetLanguageOfLocale(UserLocale());
     }
+    LimitSettingsToTheirControls(world, world.Get<Preferences>());
     if (!options.dataFolder.empty()) world.Get<Preferences>().Open(DataFile(options, "preferences.json"));
     world.Log().Info("Vorn {}, seed {}", VORN_VERSION, options.seed);
     world.GetScene().RequestLoad(kFirstScene);
 }
+
+int PlayGame(const AppOptions& options) {
+    bool started = false;
+    std::string failure;
+    try {
+        Application application{options};
+        started = true;
+        return application.Run();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    ReportFailure(options, started, failure);
+    return EXIT_FAILURE;
+}
+
+std::filesystem::path LogFileOf(const AppOptions& options) { return DataFile(options, "vorn.log"); }
 
 void Application::Step(double seconds) {
     ListenThroughCamera(world);

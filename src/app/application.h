@@ -39,4 +39,11 @@ private:
     std::optional<int> warmQuality;
 };
 
+/// Plays until the game ends, and answers the exit status. A failure to start or to go on is written to standard
+/// error and to the log, and shown in a box where there is a display, since the player may have no terminal.
+int PlayGame(const AppOptions& options);
+
+/// The log of a run with these options; empty when there is none.
+std::filesystem::path LogFileOf(const AppOptions& options);
+
 }  // namespace vorn

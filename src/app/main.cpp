@@ -4,12 +4,13 @@
 #include "app/application.h"
 
 int main(int count, char** arguments) {
+    std::variant<vorn::AppOptions, int> parsed;
     try {
-        const std::variant<vorn::AppOptions, int> parsed = vorn::ParseCommandLine(count, arguments);
-        if (const int* status = std::get_if<int>(&parsed)) return *status;
-        return vorn::Application{std::get<vorn::AppOptions>(parsed)}.Run();
+        parsed = vorn::ParseCommandLine(count, arguments);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;
     }
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    return vorn::PlayGame(std::get<vorn::AppOptions>(parsed));
 }

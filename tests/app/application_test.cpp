@@ -46,14 +46,62 @@ TEST_F(Program, LoadsTheFirstSceneTakesScreenshotsAndKeepsItsLogAndPreferences) 
 }
 
 TEST_F(Program, RefusesFaultyContentWithEveryFault) {
-    folder.Write("content/media/textures/torn.png", "no picture");
+    const std::filesystem::path picture = folder.Write("content/media/textures/torn.png", "no picture");
+    const std::filesystem::path sound = folder.Write("content/media/sounds/torn.wav", "RIFF");
+    folder.Write("content/sounds.yaml", "SoundGroup: {Torn: {sound: torn}}");
     AppOptions options = WithScene("  - components: [Teapot]\n  - components: [SpriteRenderer: {sprite: torn}]");
     EXPECT_THAT([&] { Application{options}; },
-                ThrowsMessage<ContentError>(
-                    testing::AllOf(HasSubstr("project.yaml:4"), HasSubstr("project.yaml:5: cannot read"))));
+                ThrowsMessage<ContentError>(testing::AllOf(
+                    HasSubstr("project.yaml:4"),
+                    HasSubstr(fmt::format("project.yaml:5: cannot read the image {}: ", picture.string())),
+                    HasSubstr(fmt::format("sounds.yaml:1: Cannot read the sound {}: ", sound.string())),
+                    HasSubstr("; put a good copy in its place"))));
 
     options.contentFolder = folder.Path() / "nowhere";
     EXPECT_THAT([&] { Application{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr("no content folder")));
+}
+
+TEST_F(Program, AFailedStartIsLoggedAndEachRunKeepsTheLogOfTheRunBefore) {
+    const AppOptions good = WithScene("  - components: [Camera]");
+    Application{good}.GetWorld().Log().Info("the first run");
+    const AppOptions broken = WithScene("  - components: [Teapot]");
+    EXPECT_EQ(PlayGame(broken), EXIT_FAILURE);
+    EXPECT_THAT(folder.Read("data/vorn.log"), HasSubstr("error: project.yaml:4: "));
+    EXPECT_THAT(folder.Read("data/vorn.previous.log"), HasSubstr("the first run"));
+
+    const AppOptions goodAgain = WithScene("  - components: [Camera]");
+    Application{goodAgain}.GetWorld().Log().Info("the third run");
+    EXPECT_THAT(folder.Read("data/vorn.previous.log"), HasSubstr("error: project.yaml:4: "));
+    EXPECT_THAT(folder.Read("data/vorn.log"),
+                testing::AllOf(HasSubstr("the third run"), testing::Not(HasSubstr("error"))));
+}
+
+// The numbers are the ranges of the shipped menus' sliders and the values of their option groups.
+TEST_F(Program, StoredSettingsOutsideWhatTheMenusAllowAreReadAsTheNearestAllowedValue) {
+    folder.Write("data/preferences.json", R"({"Initialized":1,"Music":5.0,"Sound":-1.0,"Sensitivity":100.0,)"
+                                          R"("Transparency":0.99,"JoystickSize":0.1,"Quality":9,"Difficulty":-4,)"
+                                          R"("Language":7,"Tutorial":0})");
+    {
+        Application application{{.dataFolder = folder.Path() / "data", .windowless = true, .logsToConsole = false}};
+        application.Step(TestWorld::kFrame);
+        EXPECT_EQ(application.GetWorld().Get<Preferences>().GetFloat("Music"), 1);
+    }
+    // What was saved is what was read.
+    TestWorld world;
+    Preferences& saved = world.Get<Preferences>();
+    saved.Open(folder.Path() / "data/preferences.json");
+    const std::pair<const char*, float> floats[] = {
+        {"Music", 1}, {"Sound", 0}, {"Sensitivity", 25}, {"Transparency", 0.85f}, {"JoystickSize", 0.5f}};
+    for (const auto& [key, value] : floats) EXPECT_EQ(saved.GetFloat(key), value) << key;
+    for (const char* key : {"Quality", "Difficulty", "Language"}) EXPECT_EQ(saved.GetInt(key, -1), 0) << key;
+    EXPECT_EQ(saved.GetInt("Tutorial", -1), 0);
+    const std::string log = folder.Read("data/vorn.log");
+    int warnings = 0;
+    for (std::size_t at = log.find("which it may not"); at != std::string::npos;
+         at = log.find("which it may not", at + 1)) {
+        ++warnings;
+    }
+    EXPECT_EQ(warnings, 8);
 }
 
 TEST_F(Program, FindsAndAcceptsTheShippedContent) {

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -25,10 +28,19 @@ using Files = std::vector<std::string>;
 /// Makes the files of a recipe; `stem` is their path without number or extension.
 using Maker = Files (*)(const Value& recipe, Seed seed, const fs::path& output, const std::string& stem);
 
+/// A file as it was made. A copy that was since cut short, damaged or replaced has another size or digest.
+struct MadeFile {
+    std::string name;
+    std::uintmax_t size = 0;
+    std::uint64_t digest = 0;
+
+    bool operator==(const MadeFile&) const = default;
+};
+
 /// What was made for a recipe, and a hash of all that went into it.
 struct Product {
     std::uint64_t fingerprint = 0;
-    Files files;
+    std::vector<MadeFile> files;
 };
 
 /// The products in the output folder, by stem.
@@ -64,6 +76,45 @@ Files MakeVideo(const Value& recipe, Seed seed, const fs::path& output, const st
     const std::string file = stem + ".ogv";
     WriteVideo(recipe, seed, output / file);
     return {file};
+}
+
+/// Does `work(0)` to `work(count - 1)` on all cores.
+template <class Work>
+void OnAllCores(std::size_t count, const Work& work) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned worker = 0; worker < std::max(1U, std::thread::hardware_concurrency()); ++worker) {
+        workers.emplace_back([&] {
+            for (std::size_t index = next++; index < count; index = next++) work(index);
+        });
+    }
+}
+
+/// Reads a whole file, eight bytes at a step, since every build reads every file. None when it cannot be read.
+std::optional<MadeFile> Examine(const fs::path& output, const std::string& name) {
+    std::ifstream in(output / name, std::ios::binary);
+    MadeFile made{name, 0, 0xCBF29CE484222325ULL};
+    std::array<char, std::size_t{1} << 16> buffer{};
+    while (in) {
+        in.read(buffer.data(), buffer.size());
+        const auto count = static_cast<std::size_t>(in.gcount());
+        made.size += count;
+        for (std::size_t at = 0; at < count; at += sizeof(std::uint64_t)) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, buffer.data() + at, std::min(sizeof word, count - at));
+            made.digest = (made.digest ^ word) * 0x9E3779B97F4A7C15ULL;
+            made.digest ^= made.digest >> 29;
+        }
+    }
+    return in.bad() || !in.eof() ? std::nullopt : std::optional{made};
+}
+
+/// Whether each file is still as it was made, which costs a stat for one that has another size.
+bool IsIntact(const Product& product, const fs::path& output) {
+    return std::ranges::all_of(product.files, [&](const MadeFile& made) {
+        std::error_code error;
+        return fs::file_size(output / made.name, error) == made.size && !error && Examine(output, made.name) == made;
+    });
 }
 
 /// Runs `step`, and answers its failure as a line of the report; empty when it went well.
@@ -137,7 +188,7 @@ Ledger ReadLedger(const fs::path& output) {
         std::string stem;
         Product product;
         words >> stem >> product.fingerprint;
-        for (std::string file; words >> file;) product.files.push_back(file);
+        for (MadeFile made; words >> made.name >> made.size >> made.digest;) product.files.push_back(made);
         if (!product.files.empty()) ledger[stem] = product;
     }
     return ledger;
@@ -146,23 +197,35 @@ Ledger ReadLedger(const fs::path& output) {
 void WriteLedger(const Ledger& ledger, const fs::path& output) {
     std::ofstream out(output / kLedgerName);
     for (const auto& [stem, product] : ledger) {
-        out << fmt::format("{} {} {}\n", stem, product.fingerprint, fmt::join(product.files, " "));
+        out << stem << ' ' << product.fingerprint;
+        for (const MadeFile& made : product.files) out << fmt::format(" {} {} {}", made.name, made.size, made.digest);
+        out << '\n';
     }
     if (!out.flush()) throw std::runtime_error("cannot write to " + output.string());
 }
 
-/// Answers the part of the ledger that still holds, and removes the files of the rest.
+/// Answers the part of the ledger that still holds, and removes the files of the rest: those of a recipe that is gone
+/// or changed, and those of a recipe any of whose files is no longer as it was made.
 Ledger KeepCurrent(const Ledger& ledger, std::vector<Job>& jobs, const fs::path& output) {
+    std::vector<std::pair<const Ledger::value_type*, Job*>> entries;
+    for (const auto& entry : ledger) {
+        const auto job = std::ranges::find(jobs, entry.first, &Job::stem);
+        const bool unchanged = job != jobs.end() && job->product.fingerprint == entry.second.fingerprint;
+        entries.emplace_back(&entry, unchanged ? &*job : nullptr);
+    }
+    std::vector<char> intact(entries.size());
+    OnAllCores(entries.size(), [&](std::size_t index) {
+        intact[index] = entries[index].second && IsIntact(entries[index].first->second, output) ? 1 : 0;
+    });
+
     Ledger current;
-    for (const auto& [stem, product] : ledger) {
-        const auto job = std::ranges::find(jobs, stem, &Job::stem);
-        const bool unchanged = job != jobs.end() && job->product.fingerprint == product.fingerprint;
-        if (unchanged &&
-            std::ranges::all_of(product.files, [&](const auto& file) { return fs::exists(output / file); })) {
-            job->stale = false;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const auto& [stem, product] = *entries[index].first;
+        if (intact[index] != 0) {
+            entries[index].second->stale = false;
             current[stem] = product;
         } else {
-            for (const std::string& file : product.files) fs::remove(output / file);
+            for (const MadeFile& made : product.files) fs::remove(output / made.name);
         }
     }
     return current;
@@ -171,7 +234,12 @@ Ledger KeepCurrent(const Ledger& ledger, std::vector<Job>& jobs, const fs::path&
 void Run(Job& job, const fs::path& output) {
     job.fault = FaultOf(job.source, job.recipe.Line(), [&] {
         fs::create_directories((output / job.stem).parent_path());
-        job.product.files = job.make(job.recipe, static_cast<Seed>(HashOf(job.stem)), output, job.stem);
+        job.product.files.clear();
+        for (const std::string& file : job.make(job.recipe, static_cast<Seed>(HashOf(job.stem)), output, job.stem)) {
+            const std::optional<MadeFile> made = Examine(output, file);
+            if (!made) throw std::runtime_error(fmt::format("cannot read {} back", file));
+            job.product.files.push_back(*made);
+        }
     });
 }
 
@@ -182,20 +250,14 @@ void RunStale(std::vector<Job>& jobs, const fs::path& output) {
     }
     // Videos take longest, so they must not be left for last.
     std::ranges::partition(queue, [](const Job* job) { return job->make == MakeVideo; });
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::jthread> workers;
-    for (unsigned worker = 0; worker < std::max(1U, std::thread::hardware_concurrency()); ++worker) {
-        workers.emplace_back([&] {
-            for (std::size_t index = next++; index < queue.size(); index = next++) Run(*queue[index], output);
-        });
-    }
+    OnAllCores(queue.size(), [&](std::size_t index) { Run(*queue[index], output); });
 }
 
 void ReportClashes(const Ledger& ledger, Report& report) {
     std::set<std::string> files;
     for (const auto& [stem, product] : ledger) {
-        for (const std::string& file : product.files) {
-            if (!files.insert(file).second) report.faults.push_back(fmt::format("two recipes make {}", file));
+        for (const MadeFile& made : product.files) {
+            if (!files.insert(made.name).second) report.faults.push_back(fmt::format("two recipes make {}", made.name));
         }
     }
 }

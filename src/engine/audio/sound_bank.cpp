@@ -8,10 +8,14 @@ namespace {
 
 bool AddClip(const Content& content, const std::string& stem, std::vector<SoundClip>& clips) {
     for (const char* extension : {".ogg", ".wav"}) {
-        if (const auto file = content.FindMedia(stem + extension)) {
+        const auto file = content.FindMedia(stem + extension);
+        if (!file) continue;
+        try {
             clips.push_back({*file, SecondsOfSoundFile(*file)});
-            return true;
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}; {}", error.what(), content.RemedyFor(*file)));
         }
+        return true;
     }
     return false;
 }

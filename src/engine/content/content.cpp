@@ -89,7 +89,9 @@ void Content::AddText(const std::string& yaml, const std::string& fileName, Rede
     AddDocument(ParseYaml(yaml, fileName, faults), rule);
 }
 
-void Content::AddMediaFolder(fs::path folder) { mediaFolders.push_back(std::move(folder)); }
+void Content::AddMediaFolder(fs::path folder, std::string remedy) {
+    mediaFolders.push_back({std::move(folder), std::move(remedy)});
+}
 
 void Content::AddDocument(const Node& document, Redefinition rule) {
     if (!document.IsMap() && !document.IsNull()) faults.Expected(document, "a map of kinds, such as Template or Scene");
@@ -138,10 +140,17 @@ const Node* Content::Find(std::string_view kind, std::string_view name) const {
 }
 
 std::optional<fs::path> Content::FindMedia(std::string_view path) const {
-    for (const fs::path& folder : mediaFolders) {
+    for (const auto& [folder, remedy] : mediaFolders) {
         if (fs::path file = folder / path; IsFileInside(file, folder)) return file;
     }
     return std::nullopt;
+}
+
+std::string Content::RemedyFor(const fs::path& file) const {
+    for (const auto& [folder, remedy] : mediaFolders) {
+        if (IsFileInside(file, folder)) return remedy;
+    }
+    return std::string{kReplaceIt};
 }
 
 }  // namespace vorn

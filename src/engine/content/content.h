@@ -18,6 +18,8 @@ public:
 
     static constexpr std::string_view kScene = "Scene";
     static constexpr std::string_view kTemplate = "Template";
+    /// What to do about a media file that an artist put in place.
+    static constexpr std::string_view kReplaceIt = "put a good copy in its place";
 
     /// What becomes of a name that an earlier file has defined.
     enum class Redefinition { Merge, Replace };
@@ -25,8 +27,9 @@ public:
     /// Adds every YAML file below the folder in the order of their paths, except the media generator's `recipes`.
     void AddFolder(const std::filesystem::path& folder);
     void AddText(const std::string& yaml, const std::string& fileName, Redefinition rule = Redefinition::Merge);
-    /// Media folders are searched in the order in which they were added. `AddFolder` adds its own `media`.
-    void AddMediaFolder(std::filesystem::path folder);
+    /// Media folders are searched in the order in which they were added. `AddFolder` adds its own `media`. `remedy`
+    /// says what to do about a file of the folder that cannot be read.
+    void AddMediaFolder(std::filesystem::path folder, std::string remedy = std::string{kReplaceIt});
 
     const Node& Project() const { return project; }
     const std::map<std::string, Definitions, std::less<>>& Kinds() const { return kinds; }
@@ -35,6 +38,8 @@ public:
 
     /// The file behind a path such as "sounds/bell.wav". A path that leads out of the media folders names nothing.
     std::optional<std::filesystem::path> FindMedia(std::string_view path) const;
+    /// What to do about a media file that cannot be read.
+    std::string RemedyFor(const std::filesystem::path& file) const;
 
     /// What was wrong with the files as such.
     const Faults& FileFaults() const { return faults; }
@@ -45,7 +50,11 @@ private:
 
     Node project;
     std::map<std::string, Definitions, std::less<>> kinds;
-    std::vector<std::filesystem::path> mediaFolders;
+    struct MediaFolder {
+        std::filesystem::path path;
+        std::string remedy;
+    };
+    std::vector<MediaFolder> mediaFolders;
     Faults faults;
 };
 

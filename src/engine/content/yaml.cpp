@@ -125,9 +125,45 @@ private:
     bool started = false;
 };
 
+/// The length of the UTF-8 sequence at the start of `text`, or 0 when it is none: cut short, too long for its code
+/// point, a surrogate, or past the last code point.
+std::size_t Utf8SequenceAt(std::string_view text) {
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || text.size() < length) return 0;
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80) return 0;
+    }
+    const unsigned char second = byte(1);
+    const bool fits = (lead != 0xE0 || second >= 0xA0) && (lead != 0xED || second < 0xA0) &&
+                      (lead != 0xF0 || second >= 0x90) && (lead != 0xF4 || second < 0x90);
+    return fits ? length : 0;
+}
+
+/// Each line that holds something other than UTF-8 is a fault, which the parser would let through as text.
+void CheckUtf8(std::string_view text, const std::string& fileName, Faults& faults) {
+    int line = 1;
+    int reported = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8SequenceAt(text.substr(at));
+        if (length == 0 && reported != line) {
+            faults.Add(fmt::format("{}:{}: expected text in UTF-8", fileName, line));
+            reported = line;
+        }
+        if (text[at] == '\n') ++line;
+        at += std::max<std::size_t>(length, 1);
+    }
+}
+
 }  // namespace
 
 Node ParseYaml(const std::string& text, const std::string& fileName, Faults& faults) {
+    CheckUtf8(text, fileName, faults);
     try {
         std::istringstream stream{text};
         YAML::Parser parser{stream};

@@ -37,7 +37,8 @@ std::shared_ptr<Content> LoadContent(fs::path folder) {
     }
     auto content = std::make_shared<Content>();
     content->AddFolder(folder);
-    content->AddMediaFolder(programFolder.parent_path() / "media");
+    // The build makes these files from the recipes, and makes a damaged one again.
+    content->AddMediaFolder(programFolder.parent_path() / "media", "run scripts/play to make it again");
     return content;
 }
 

@@ -39,10 +39,12 @@ void VideoPlayer::Stop() {
 
 bool VideoPlayer::Open() {
     Stop();
+    file.clear();
     try {
-        const std::optional<std::filesystem::path> file = GetWorld().GetContent().FindMedia(clip);
-        if (!file) throw std::runtime_error(fmt::format("there is no clip '{}'", clip));
-        decoder = std::make_unique<VideoDecoder>(*file);
+        const std::optional<std::filesystem::path> found = GetWorld().GetContent().FindMedia(clip);
+        if (!found) throw std::runtime_error(fmt::format("there is no clip '{}'", clip));
+        file = *found;
+        decoder = std::make_unique<VideoDecoder>(file);
     } catch (const std::runtime_error& error) {
         Fail(error.what());
         return false;
@@ -75,7 +77,10 @@ void VideoPlayer::RefreshPicture() {
 
 void VideoPlayer::Fail(const std::string& reason) {
     Stop();
-    GetWorld().Guard([&] { OnError.Raise(reason); }, this);
+    const std::string told =
+        file.empty() ? reason
+                     : fmt::format("{} ({}); {}", reason, file.string(), GetWorld().GetContent().RemedyFor(file));
+    GetWorld().Guard([&] { OnError.Raise(told); }, this);
 }
 
 }  // namespace vorn

@@ -36,6 +36,8 @@ private:
     /// Its path among the media. A fault in it must not keep the game from starting, so content does not check it.
     std::string clip;
 
+    /// The file of the clip once it is found, which an error names with what to do about it.
+    std::filesystem::path file;
     std::unique_ptr<VideoDecoder> decoder;
     std::shared_ptr<Texture> picture;
     CancellationSource preparation;

@@ -291,6 +291,11 @@ void Window::Follow(const Display& display) {
 
 void Window::Present() { SDL_GL_SwapWindow(native->window.get()); }
 
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    // SDL can show the box before it is started, on whatever display it finds.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 }  // namespace vorn
 
 #if __has_feature(address_sanitizer)

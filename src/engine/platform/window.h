@@ -56,4 +56,7 @@ private:
     std::unique_ptr<Native> native;
 };
 
+/// Shows an error in a box of its own and waits until the player closes it. False where there is no display.
+bool ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace vorn

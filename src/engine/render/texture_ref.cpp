@@ -64,7 +64,10 @@ void TextureLibrary::LoadAll(Faults& faults) const {
     // trimmed.
     malloc_trim(0);
     for (std::size_t index = 0; index < all.size(); ++index) {
-        if (!failures[index].empty()) faults.Add(all[index]->source->name, failures[index]);
+        const TextureRef::Source& source = *all[index]->source;
+        if (!failures[index].empty()) {
+            faults.Add(source.name, fmt::format("{}; {}", failures[index], world.GetContent().RemedyFor(source.file)));
+        }
     }
 }
 

@@ -16,6 +16,8 @@ void RegisterHintTypes(TypeRegistry& types) {
     types.Add<HintItemView, HintPuzleView, HintsUILoader, HintItemModule, HintPuzleModule>();
     types.Add<HintTextView, HintImagesView, HintItemsView, HintPuzlesView, HintCheatView, HintRadarView>();
     RegisterHintsScreen(types);
+    RegisterHintsService(types);
+    RegisterHintsHudIcon(types);
 
     types.Add<CheaterManager>();
     RegisterCheatElements(types);

@@ -12,7 +12,9 @@ void RegisterReactionTypes(TypeRegistry& types) {
     RegisterDoorReactions(types);
     RegisterEventListeners(types);
     RegisterEventRaisers(types);
+    RegisterFinalMissionMarks(types);
     RegisterHandReactions(types);
+    RegisterHandlingSwitches(types);
     RegisterHintButtons(types);
     RegisterLookReactions(types);
     RegisterMessageReactions(types);

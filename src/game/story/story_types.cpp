@@ -1,13 +1,14 @@
 #include "game/story/story_types.h"
 
 #include "game/story/cutscenes/cutscene_subtitles.h"
+#include "game/story/puzzles/item_position_restorer.h"
 #include "game/story/puzzles/set_new_conditions_to_interactable.h"
 #include "game/story/story_families.h"
 
 namespace vorn {
 
 void RegisterStoryTypes(TypeRegistry& types) {
-    types.Add<CutsceneSubtitles, SetNewConditionsToInteractable>();
+    types.Add<CutsceneSubtitles, SetNewConditionsToInteractable, ItemPositionRestorer>();
     RegisterCutscenes(types);
     RegisterCutsceneManager(types);
     RegisterCutsceneReactions(types);

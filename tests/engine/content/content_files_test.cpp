@@ -42,6 +42,32 @@ TEST(ContentFiles, NoPathLeavesTheContentFolder) {
     EXPECT_THAT(content.FileFaults().Lines(), ElementsAre(HasSubstr("link.yaml")));
 }
 
+TEST(ContentFiles, TextThatIsNotUtf8IsAFaultOfItsLine) {
+    Content content;
+    content.AddText(
+        "Template:\n"
+        "  a: {name: \"\xff\"}\n"
+        "  b: {name: \"\xc0\xaf, cut \xe2\x9c\"}\n"
+        "  c: {name: \"\xed\xa0\x80 \xf4\x90\x80\x80\"}\n"
+        "  d: {name: \"é ✓ 𝄞 \xef\xbf\xbd\"}\n",
+        "texts.yaml");
+    EXPECT_THAT(content.FileFaults().Lines(),
+                ElementsAre("texts.yaml:2: expected text in UTF-8", "texts.yaml:3: expected text in UTF-8",
+                            "texts.yaml:4: expected text in UTF-8"));
+    EXPECT_TRUE(content.Find("Template", "d"));
+}
+
+TEST(ContentFiles, SayWhatToDoAboutAMediaFileByTheFolderItIsIn) {
+    const TemporaryFolder folder;
+    const std::filesystem::path drawn = folder.Write("content/media/a.png", "");
+    const std::filesystem::path made = folder.Write("made/b.png", "");
+    Content content;
+    content.AddFolder(folder.Path() / "content");
+    content.AddMediaFolder(folder.Path() / "made", "make it again");
+    EXPECT_EQ(content.RemedyFor(drawn), Content::kReplaceIt);
+    EXPECT_EQ(content.RemedyFor(made), "make it again");
+}
+
 TEST(ContentFiles, HostileTextIsAFaultAndNothingWorse) {
     std::string doubling = "Template:\n  a0: &a0 [x, x]\n";
     for (int level = 1; level < 40; ++level)

@@ -68,6 +68,86 @@ TEST_F(PreferencesTest, EachCorruptFileIsKeptAsideAndReadAsEmpty) {
     }
 }
 
+// Neither is corrupt: each may be whole once its disk or owner is put right, so it is neither moved nor replaced.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndTheValuesLiveInMemory) {
+    std::filesystem::create_directories(file.parent_path());
+    const std::filesystem::path failing = folder.Path() / "failing.json";
+    // Reading a process's memory at address 0 fails with an input/output error.
+    std::filesystem::create_symlink("/proc/self/mem", failing);
+    const std::pair<std::filesystem::path, const char*> cases[] = {{folder.Path() / "user", "it is a folder"},
+                                                                   {failing, "Input/output error"}};
+    for (const auto& [path, why] : cases) {
+        {
+            Launch launch{path};
+            EXPECT_EQ(launch.world.Logged("cannot be read"), 1) << path;
+            EXPECT_EQ(launch.world.Logged(why), 1) << path;
+            launch.store.SetInt("Lives", 2);
+            launch.world.Frames();
+            launch.store.Flush();
+            EXPECT_EQ(launch.store.GetInt("Lives"), 2);
+            EXPECT_EQ(launch.world.Logged("corrupt") + launch.world.Logged("cannot be saved"), 0) << path;
+        }
+        EXPECT_FALSE(std::filesystem::exists(path.string() + ".corrupt")) << path;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "user"));
+    EXPECT_EQ(std::filesystem::read_symlink(failing), "/proc/self/mem");
+}
+
+TEST_F(PreferencesTest, AFileTooLargeToBeOursIsNotReadButKeptAside) {
+    const std::string huge = R"({"Lives":3,"Pad":")" + std::string(Preferences::kLargestFile, ' ') + "\"}";
+    Launch launch{folder.Write("user/store.json", huge)};
+    EXPECT_FALSE(launch.store.HasKey("Lives"));
+    EXPECT_EQ(launch.world.Logged("larger than 1024 KiB"), 1);
+    launch.store.SetInt("Lives", 1);
+    launch.store.Flush();
+    EXPECT_EQ(folder.Read("user/store.json.corrupt").size(), huge.size());
+    EXPECT_EQ(folder.Read("user/store.json"), R"({"Lives":1})");
+}
+
+TEST_F(PreferencesTest, AValueOutsideWhatItsKeyAllowsIsReadAndSavedAsTheNearestAllowedOne) {
+    folder.Write("user/store.json", R"({"Music":5.5,"Look":-2.0,"Quality":7,"Language":1,"Size":"big","Lives":9})");
+    TestWorld world;
+    Preferences& store = world.Get<Preferences>();
+    store.Limit("Music", 0, 1);
+    store.Limit("Look", 1, 25);
+    store.AllowOnly("Quality", {0, 1, 2}, 0);
+    store.AllowOnly("Language", {0, 1}, 0);
+    store.Limit("Size", 0.5f, 1.5f);
+    store.Open(file);
+    EXPECT_EQ(store.GetFloat("Music"), 1);
+    EXPECT_EQ(store.GetFloat("Look"), 1);
+    EXPECT_EQ(store.GetInt("Quality"), 0);
+    EXPECT_EQ(store.GetInt("Language"), 1);
+    EXPECT_EQ(store.GetInt("Lives"), 9);
+    EXPECT_EQ(world.Logged("which it may not"), 3);
+    EXPECT_EQ(world.Logged("The preference Music holds 5.5, which it may not; it is read as 1"), 1);
+
+    store.SetFloat("Look", 40);
+    store.SetInt("Quality", 2);
+    store.Flush();
+    EXPECT_EQ(folder.Read("user/store.json"),
+              R"({"Language":1,"Lives":9,"Look":25.0,"Music":1.0,"Quality":2,"Size":"big"})");
+    // A limit set once the file is open holds at once.
+    store.AllowOnly("Lives", {3}, 3);
+    EXPECT_EQ(store.GetInt("Lives"), 3);
+    EXPECT_EQ(world.Logged("which it may not"), 4);
+}
+
+TEST_F(PreferencesTest, DraftsOfSavesCutOffAnHourAgoAreRemoved) {
+    using namespace std::chrono_literals;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const std::pair<const char*, std::filesystem::file_time_type> files[] = {{"user/store.json.Ab12Cd", now - 2h},
+                                                                             {"user/store.json.Zz9Yy0", now - 50min},
+                                                                             {"user/store.json.corrupt", now - 2h},
+                                                                             {"user/other.json.Ab12Cd", now - 2h}};
+    for (const auto& [name, written] : files) std::filesystem::last_write_time(folder.Write(name, "{}"), written);
+    const Launch launch{file};
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / files[0].first));
+    for (const auto& [name, written] : std::span{files}.subspan(1)) {
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+    }
+}
+
 TEST_F(PreferencesTest, AFolderThatCannotBeWrittenIsReportedOnce) {
     Launch launch{folder.Write("plain", "") / "store.json"};
     launch.store.SetInt("Lives", 1);

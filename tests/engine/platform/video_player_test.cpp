@@ -71,7 +71,9 @@ TEST_F(Video, AMissingOrBrokenClipIsAnErrorAtOnce) {
     Make("text.ogv").Prepare();
     EXPECT_EQ(events.size(), 2);
     world.Run(1);
-    EXPECT_THAT(events, ElementsAre(HasSubstr("there is no clip"), HasSubstr("not an Ogg Theora clip")));
+    EXPECT_THAT(events, ElementsAre(HasSubstr("there is no clip"),
+                                    fmt::format("text.ogv is not an Ogg Theora clip ({}); {}",
+                                                (folder.Path() / "text.ogv").string(), Content::kReplaceIt)));
 }
 
 TEST_F(Video, AClipThatIsCutShortEndsInAnError) {
@@ -80,7 +82,8 @@ TEST_F(Video, AClipThatIsCutShortEndsInAnError) {
     VideoPlayer& player = Make("half.ogv");
     player.Prepare();
     world.Run(8);
-    EXPECT_THAT(events, ElementsAre("prepared", HasSubstr("cut short")));
+    EXPECT_THAT(events, ElementsAre("prepared", testing::AllOf(HasSubstr("half.ogv is cut short"),
+                                                               HasSubstr((folder.Path() / "half.ogv").string()))));
     EXPECT_FALSE(player.IsPlaying());
 }
 

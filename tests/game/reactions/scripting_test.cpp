@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
@@ -406,6 +407,30 @@ TEST_F(Scripting, APushedJarStrikesTheFloorStainsItAndBreaks) {
     EXPECT_TRUE(IsActive("Shard") && !IsActive("Jar"));
     EXPECT_THAT(world.Object("TestFloor/stain").GetTransform().Up(), IsNear(kUp));
     EXPECT_NEAR(PositionOf("TestFloor/stain").y, 0.02, 0.02);
+}
+
+// What is scenery is settled when the level's navigation mesh is built, as it loads. A use would come too late to take
+// a collider out of the mesh, so the mark works from the load on and the use itself changes nothing.
+TEST_F(Scripting, ACrateThatWillMoveIsLeftOutOfTheNavigationMeshBeforeItIsUsed) {
+    Place(R"(
+- {name: Crate, position: [3, 0.5, 6], components: [BoxCollider: {size: [2, 1, 1]}, Interactable, SetNotStaticOnInteract]}
+- {name: Chest, position: [-3, 0.5, 6], components: [BoxCollider: {size: [2, 1, 1]}, Interactable]}
+)");
+    // The length of the way from 3 m before a box to 3 m behind it.
+    const auto past = [&](std::string_view box) {
+        const Vec3 middle = PositionOf(box) * Vec3{1, 0, 1};
+        NavPath path;
+        world.Get<Navigation>().FindPath(middle - Vec3{0, 0, 3}, middle + Vec3{0, 0, 3}, path);
+        EXPECT_EQ(path.status, NavPathStatus::Complete) << box;
+        return path.Length();
+    };
+    EXPECT_NEAR(past("Crate"), 6, 0.05f);
+    EXPECT_GT(past("Chest"), 6.3f);
+
+    world.Finish(Use("Crate"));
+    world.Finish(Use("Chest"));
+    EXPECT_NEAR(past("Crate"), 6, 0.05f);
+    EXPECT_GT(past("Chest"), 6.3f);
 }
 
 TEST_F(Scripting, AReactionWithoutThePartItWorksWithIsAFaultOfContent) {

@@ -108,6 +108,29 @@ video: {clip: {size: 16, length: 0.2, layers: [{color: "#ffffff", opacity: {keys
     EXPECT_FALSE(fs::exists(folder.Path() / "out/sounds/hiss_1.wav"));
 }
 
+TEST_F(MediaGenerator, MakesAgainAFileThatWasCutShortDamagedOrReplaced) {
+    const std::string recipes = R"(
+textures: {dot: {size: 8, layers: [{pattern: noise, color: "#ffffff"}]}}
+sounds: {hiss: {length: 0.1, voices: [{wave: noise}]}}
+video: {clip: {size: 16, length: 0.2, layers: [{color: "#ffffff"}]}}
+)";
+    ASSERT_EQ(Make(recipes).made, 3);
+    const std::pair<const char*, std::string (*)(std::string)> damages[] = {
+        {"cut short", [](std::string bytes) { return bytes.substr(0, bytes.size() / 2); }},
+        {"one byte changed",
+         [](std::string bytes) { return bytes.replace(bytes.size() / 2, 1, 1, ~bytes[bytes.size() / 2]); }},
+        {"replaced by text", [](std::string) { return std::string{"not a picture, a sound or a clip\n"}; }}};
+    for (const char* file : {"textures/dot.png", "sounds/hiss.wav", "video/clip.ogv"}) {
+        const std::string made = Bytes(file);
+        for (const auto& [damage, apply] : damages) {
+            folder.Write(fs::path{"out"} / file, apply(made));
+            EXPECT_EQ(Make(recipes).made, 1) << file << ", " << damage;
+            EXPECT_EQ(Bytes(file), made) << file << ", " << damage;
+        }
+    }
+    EXPECT_EQ(Make(recipes).made, 0);
+}
+
 TEST_F(MediaGenerator, ReportsBadRecipesWithFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"textures:\n  a: {layers: [{colour: x}]}", "unknown field 'colour'"},

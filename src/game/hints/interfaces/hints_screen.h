@@ -15,6 +15,9 @@ class IHintModule;
 class IItemData;
 class IPuzleData;
 
+/// How long a list or the screen is given to come up before a line in it is selected.
+inline constexpr double kHintsSettleSeconds = 0.1;
+
 /// A full-screen view that the player closes.
 class IUIView : public virtual Tracked {
 public:

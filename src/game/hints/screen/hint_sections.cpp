@@ -46,7 +46,9 @@ void UnlockableHintContentView::Initialize(const IHintData& entry) {
 
 Ref<IHintModuleSave> UnlockableHintContentView::SaveModule() const { return Find<IHintModuleSave>(); }
 
-void UnlockableHintContentView::OnClickUnlock() {
+void UnlockableHintContentView::OnClickUnlock() { OnUnlocked(); }
+
+void UnlockableHintContentView::OnUnlocked() {
     audioProvider->PlaySound(unlockContentAudioName);
     if (SaveModule()) SaveModule()->OnSave(*data);
     OnClickUnlockEvent.Raise();
@@ -129,8 +131,8 @@ void GatedHintContentView::OnClickUnlock() {
         canvasRoot->PopupView()->ShowAcceptPopUp({textElementTempBlocked}, "popup_ui_button_accept", {});
         return;
     }
-    UnlockableHintContentView::OnClickUnlock();
     OnUnlocked();
+    AfterUnlockPress();
 }
 
 bool GatedHintContentView::CanClickUnlock() const {

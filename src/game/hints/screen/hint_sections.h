@@ -23,10 +23,13 @@ public:
     /// Locks or unlocks the section as the record and the named events have it for that entry.
     void Initialize(const IHintData& entry);
     Ref<IHintModuleSave> SaveModule() const override;
+    /// What the unlock button does: unlocks at once.
     void OnClickUnlock() override;
 
 protected:
     void OnCreated() override;
+    /// Plays the sound, saves the section as unlocked, raises `OnClickUnlockEvent` and shows the content.
+    void OnUnlocked();
     virtual void SetLocked(bool locked);
 
     const IHintData* data = nullptr;
@@ -120,7 +123,8 @@ public:
 
 protected:
     virtual bool CanClickUnlock() const;
-    virtual void OnUnlocked() {}
+    /// For the radar, which switches itself on once a press has unlocked it.
+    virtual void AfterUnlockPress() {}
 
 private:
     std::string textElementTempBlocked;
@@ -148,7 +152,7 @@ private:
     void OnCreated() override;
     void SetLocked(bool locked) override;
     bool CanClickUnlock() const override;
-    void OnUnlocked() override { SwitchOnSoon(); }
+    void AfterUnlockPress() override { SwitchOnSoon(); }
 
     Task<> SwitchOnSoon();
     void RadarCheckBoxOnClick();

@@ -1,15 +1,12 @@
 #include "game/hints/interfaces/hints_screen.h"
 
 #include "engine/ui/ui.h"
-#include "game/core/interfaces/canvas_root.h"
 #include "game/core/interfaces/run.h"
 #include "game/core/interfaces/settings.h"
 #include "game/core/views/view.h"
 #include "game/hints/hint_families.h"
 #include "game/hints/interfaces/hint_save.h"
 #include "game/hints/screen/hint_entries.h"
-#include "game/interaction/interfaces/named_events.h"
-#include "game/player/input/interfaces/input_manager.h"
 #include "game/ui/ui_extensions.h"
 #include "game/ui/widgets/widgets.h"
 
@@ -18,8 +15,6 @@ namespace {
 
 constexpr int kPuzlesTab = 0;
 constexpr int kItemsTab = 1;
-/// How long a list or the screen is given to come up before a line in it is selected.
-constexpr double kSettleSeconds = 0.1;
 
 int TabOf(const Ref<ISelectableHintView>& line) { return line.As<IHintItemView>() ? kItemsTab : kPuzlesTab; }
 
@@ -137,7 +132,7 @@ private:
         const int tab = TabOf(line);
         if (optionsWidget->GetInt() == (tab == kItemsTab ? kPuzlesTab : kItemsTab)) {
             optionsWidget->GetOption(tab)->InteractSelectOption();
-            co_await WaitSeconds(kSettleSeconds, TimeBase::Wall);
+            co_await WaitSeconds(kHintsSettleSeconds, TimeBase::Wall);
         }
         Log().Info("Select {} {}", kind, line->Data().Subject().Name());
         line->Select();
@@ -198,101 +193,8 @@ private:
     std::array<Connection, 3> requests;
 };
 
-class HintsService final : public Component, public IHintsService {
-public:
-    static void Describe(Schema<HintsService>& schema) { schema.Inject(&HintsService::canvasRoot); }
-
-    Task<> OpenHintsView(CancellationToken token) override {
-        const Ref<IHintsUIView> hintsView = canvasRoot->HintsView();
-        const Promise<bool> closed;
-        const Connection onClose =
-            hintsView->OnCloseHintsViewActionBegin.Connect(this, [closed] { closed.Complete(true); });
-        co_await hintsView->Show(token);
-        co_await closed;
-    }
-
-private:
-    Ref<ICanvasRoot> canvasRoot;
-};
-
-/// The HUD's sign that a hint is on offer. Opening the screen while it is lit goes to that hint's page.
-class UI_Notification_Hints final : public Component {
-public:
-    static void Describe(Schema<UI_Notification_Hints>& schema) {
-        using Self = UI_Notification_Hints;
-        schema.Required("notification_icon", &Self::icon)
-            .Required("hintItemActiveName", &Self::hintItemActiveName)
-            .Required("hintPuzleActiveName", &Self::hintPuzleActiveName)
-            .Inject(&Self::settings, &Self::canvasRoot, &Self::checkableAssetEventsProvider, &Self::gameRestarter);
-    }
-
-private:
-    void OnCreated() override {
-        gameRestarter->OnStartGame.Add(this, &UI_Notification_Hints::Listen);
-        gameRestarter->OnEndGame.Add(this, &UI_Notification_Hints::Clear);
-    }
-
-    void OnEnabled() override {
-        openAction = canvasRoot->GameInputControllerManager()->OnOpenHintsGameActionBegin.Connect(
-            this, &UI_Notification_Hints::OnOpenHints);
-        Listen();
-    }
-
-    void OnDisabled() override {
-        openAction.Disconnect();
-        listening.clear();
-    }
-
-    /// The named events are made anew for each run.
-    void Listen() {
-        listening.clear();
-        if (!IsLive()) return;
-        Follow(hintItemActiveName, currentItem);
-        Follow(hintPuzleActiveName, currentPuzle);
-    }
-
-    void Follow(const std::string& eventName, Ref<IAssetData>& current) {
-        const auto set = [this, &current](const Ref<IAssetData>& asset) {
-            current = asset;
-            icon->SetActive(static_cast<bool>(SelectedAsset()));
-        };
-        const auto event = checkableAssetEventsProvider->GetCheckableEvent(eventName);
-        listening.push_back(event->OnAchieve.Connect(this, set));
-        listening.push_back(event->OnFail.Connect(this, [set] { set(nullptr); }));
-    }
-
-    void Clear() {
-        currentItem = nullptr;
-        currentPuzle = nullptr;
-        icon->SetActive(false);
-    }
-
-    Ref<IAssetData> SelectedAsset() const { return currentPuzle ? currentPuzle : currentItem; }
-
-    Task<> OnOpenHints() {
-        if (!settings->IsPlaying() || !icon->IsSelfActive()) co_return;
-        co_await WaitSeconds(kSettleSeconds, TimeBase::Wall);
-        if (const auto item = SelectedAsset().As<IItemData>()) canvasRoot->HintsView()->SelectItem(item);
-        if (const auto puzle = SelectedAsset().As<IPuzleData>()) canvasRoot->HintsView()->SelectPuzle(puzle);
-        icon->SetActive(false);
-    }
-
-    Ref<SceneObject> icon;
-    std::string hintItemActiveName;
-    std::string hintPuzleActiveName;
-    Ref<ISettings> settings;
-    Ref<ICanvasRoot> canvasRoot;
-    Ref<ICheckableAssetEventsProvider> checkableAssetEventsProvider;
-    Ref<IGameRestarter> gameRestarter;
-
-    Ref<IAssetData> currentItem;
-    Ref<IAssetData> currentPuzle;
-    Connection openAction;
-    std::vector<Connection> listening;
-};
-
 }  // namespace
 
-void RegisterHintsScreen(TypeRegistry& types) { types.Add<HintsUIView, HintsService, UI_Notification_Hints>(); }
+void RegisterHintsScreen(TypeRegistry& types) { types.Add<HintsUIView>(); }
 
 }  // namespace vorn

@@ -164,9 +164,12 @@ public:
         return {};
     }
 
+    /// The button is shared, so it goes even when this zone does not hold it.
     Task<> DOCancel(CancellationToken) override {
+        const Ref<IGameInputView> view = HintView();
+        const bool held = button.Button() == view;
         button.Release();
-        HintView()->Hide(CancellationToken{});
+        if (!held) view->Hide(CancellationToken{});
         return {};
     }
 

@@ -5,10 +5,10 @@
 #include "game/core/interfaces/noise.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/interaction/traps/on_trappable_enter_trap.h"
+#include "game/reactions/effects/play_limit.h"
 #include "game/reactions/events/event_listener.h"
 #include "game/reactions/reaction_bases.h"
 #include "game/reactions/reaction_families.h"
-#include "game/reactions/triggers/trigger_reaction.h"
 #include "game/services/audio/noisy_sound.h"
 #include "game/services/interfaces/audio.h"
 
@@ -43,16 +43,6 @@ struct EventSound : PlainSound {
     }
 
     bool playIn3D = true;
-};
-
-struct PlayLimit {
-    static void Describe(Schema<PlayLimit>& schema) { schema.Field("playOnce", &PlayLimit::playOnce); }
-
-    /// Answers whether the sound may play now, and counts it as played.
-    bool TakeTurn() { return !(std::exchange(played, true) && playOnce); }
-
-    bool playOnce = false;
-    bool played = false;
 };
 
 /// Stops the sounds that were placed at its object.
@@ -178,18 +168,6 @@ private:
     void TrapTrappable(const Ref<ITrappable>&) override { PlayAt(GetTransform()); }
 };
 
-class PlaySoundByTagOnTriggerEnter final : public TagTriggerReaction, public NoisySound, public PlayLimit {
-public:
-    static void Describe(Schema<PlaySoundByTagOnTriggerEnter>& schema) {
-        schema.Base<NoisySound>().Base<PlayLimit>().Required("tagToDetect", &PlaySoundByTagOnTriggerEnter::tag);
-    }
-
-private:
-    void OnEntered() override {
-        if (TakeTurn()) PlayAt(GetTransform().Position(), GetTransform().Position());
-    }
-};
-
 class PlaySoundOnAchieveCheckableEvent final : public AchieveListener, public EventSound {
 public:
     static void Describe(Schema<PlaySoundOnAchieveCheckableEvent>& schema) {
@@ -227,8 +205,8 @@ private:
 void RegisterSoundReactions(TypeRegistry& types) {
     types.Add<PlaySoundOnInteract, PlaySoundInTransformOnInteract, NoiseOnInteract, StopSoundsAtTransformOnInteract,
               StopSoundsOfTransformOnGrab, PlaySoundOnDrop, PlaySoundOnCollision, PlaySoundByTagOnCollision,
-              PlaySoundOnHitInteractable, PlaySoundOnTrappableEnter, PlaySoundByTagOnTriggerEnter,
-              PlaySoundOnAchieveCheckableEvent, PlaySoundOnAchieveCheckableEvents>();
+              PlaySoundOnHitInteractable, PlaySoundOnTrappableEnter, PlaySoundOnAchieveCheckableEvent,
+              PlaySoundOnAchieveCheckableEvents>();
 }
 
 }  // namespace vorn

@@ -1,15 +1,10 @@
 #include <utility>
 
-#include "engine/physics/collider.h"
 #include "engine/physics/contacts.h"
 #include "game/core/interfaces/time_adapter.h"
-#include "game/core/recognition.h"
-#include "game/interaction/interfaces/named_events.h"
 #include "game/reactions/events/event_raiser.h"
-#include "game/reactions/events/grabbable_fail_checkable_event_on_interact_with.h"
 #include "game/reactions/reaction_bases.h"
 #include "game/reactions/reaction_families.h"
-#include "game/reactions/triggers/trigger_reaction.h"
 
 namespace vorn {
 
@@ -122,91 +117,13 @@ public:
     void DoOnCollision(const Collision&) override { AchieveIfDue(); }
 };
 
-class AchieveCheckableEventOnPlayerTriggerEnter final : public PlayerTriggerReaction, public EventRaiser {
-public:
-    static void Describe(Schema<AchieveCheckableEventOnPlayerTriggerEnter>& schema) {
-        DescribeEvent(schema, "eventToAchieveOnCheatName", "achieveEventJustOnce");
-    }
-
-private:
-    void OnEntered() override { AchieveIfDue(); }
-};
-
-class AchieveCheckableEventsOnPlayerTriggerEnter final : public PlayerTriggerReaction {
-public:
-    static void Describe(Schema<AchieveCheckableEventsOnPlayerTriggerEnter>& schema) {
-        schema.Required("eventsToAchieveNames", &AchieveCheckableEventsOnPlayerTriggerEnter::eventsToAchieveNames)
-            .Inject(&AchieveCheckableEventsOnPlayerTriggerEnter::checkableEventsProvider);
-    }
-
-private:
-    void OnEntered() override {
-        for (const std::string& name : eventsToAchieveNames) checkableEventsProvider->Achieve(name, /*justOnce=*/true);
-    }
-
-    std::vector<std::string> eventsToAchieveNames;
-    Ref<ICheckableEventsProvider> checkableEventsProvider;
-};
-
-class AchieveCheckableEventOnEnemyTriggerEnter final : public EnemyTriggerReaction, public EventRaiser {
-public:
-    static void Describe(Schema<AchieveCheckableEventOnEnemyTriggerEnter>& schema) {
-        DescribeEvent(schema, "eventToAchieveName", "achieveOnce");
-    }
-
-private:
-    void OnEntered() override { AchieveIfDue(); }
-};
-
-class AchieveCheckableEventOnTagTriggerEnter final : public TagTriggerReaction, public EventRaiser {
-public:
-    static void Describe(Schema<AchieveCheckableEventOnTagTriggerEnter>& schema) {
-        DescribeEvent(schema, "eventToAchieveName", "achieveOnce")
-            .Required("tagToCheck", &AchieveCheckableEventOnTagTriggerEnter::tag);
-    }
-
-private:
-    void OnEntered() override { AchieveIfDue(); }
-};
-
-/// Fails its event only while that is achieved.
-class FailCheckableEventOnEnemyTriggerEnter final : public EnemyTriggerReaction, public EventRaiser {
-public:
-    static void Describe(Schema<FailCheckableEventOnEnemyTriggerEnter>& schema) {
-        DescribeEvent(schema, "eventToFailName");
-    }
-
-private:
-    void OnEntered() override { FailIfDue(); }
-};
-
-/// Achieves its event as any part of the player enters, and fails it as one leaves.
-class CheckableEventEnabledOnTriggerStay final : public Component, public virtual ITriggerListener, public EventRaiser {
-public:
-    static void Describe(Schema<CheckableEventEnabledOnTriggerStay>& schema) {
-        DescribeEvent(schema, "eventToAchieveOnTriggerStay");
-    }
-
-private:
-    void OnOverlapBegan(Collider& other) override {
-        if (PlayerOf(other)) Achieve();
-    }
-
-    void OnOverlapEnded(Collider& other) override {
-        if (PlayerOf(other)) Fail();
-    }
-};
-
 }  // namespace
 
 void RegisterEventRaisers(TypeRegistry& types) {
     types.Add<AchieveCheckableEventOnInteract, AchieveCheckableEventWithDelayOnInteract, FailCheckableEventOnInteract,
               AchieveCheckableEventOnSelect, FailCheckableEventOnGrab, CheckableEventOnGrabDrop,
               FailCheckableEventOnDrop, AchieveEventOnConsume, FailCheckableEventOnConsume,
-              AchieveCheckableEventOnCollision, AchieveCheckableEventOnPlayerTriggerEnter,
-              AchieveCheckableEventsOnPlayerTriggerEnter, AchieveCheckableEventOnEnemyTriggerEnter,
-              AchieveCheckableEventOnTagTriggerEnter, FailCheckableEventOnEnemyTriggerEnter,
-              CheckableEventEnabledOnTriggerStay, GrabbableFailCheckableEventOnInteractWith>();
+              AchieveCheckableEventOnCollision>();
 }
 
 }  // namespace vorn

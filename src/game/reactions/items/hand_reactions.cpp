@@ -7,9 +7,9 @@
 #include "game/interaction/interfaces/weapons.h"
 #include "game/player/interfaces/hands.h"
 #include "game/player/interfaces/player.h"
-#include "game/reactions/events/grabbable_fail_checkable_event_on_interact_with.h"
 #include "game/reactions/reaction_bases.h"
 #include "game/reactions/reaction_families.h"
+#include "game/reactions/triggers/grabbable_fail_checkable_event_on_interact_with.h"
 
 namespace vorn {
 

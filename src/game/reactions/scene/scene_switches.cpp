@@ -1,68 +1,18 @@
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/contacts.h"
-#include "game/core/interfaces/time_adapter.h"
 #include "game/enemies/ai/zones/zone_connector.h"
 #include "game/interaction/interfaces/interactable.h"
-#include "game/interaction/interfaces/weapons.h"
-#include "game/player/interfaces/preview.h"
 #include "game/reactions/interfaces/scripting.h"
 #include "game/reactions/reaction_bases.h"
 #include "game/reactions/reaction_families.h"
+#include "game/reactions/scene/scene_switch_parts.h"
 #include "game/reactions/siblings.h"
-#include "game/reactions/triggers/trigger_reaction.h"
 #include "game/services/interfaces/audio.h"
 
 namespace vorn {
 
 namespace {
-
-/// Switches a hidden object on, and with `toggles` a shown one off. One below an inactive parent counts as hidden.
-void Reveal(SceneObject& object, bool toggles) { object.SetActive(!(toggles && object.IsActive())); }
-
-/// Two objects of which the second takes the place of the first, once.
-struct ObjectSwap {
-    static void Describe(Schema<ObjectSwap>& schema) {
-        schema.Required("objectActiveOnBegin", &ObjectSwap::objectActiveOnBegin)
-            .Required("objectUnactiveOnBegin", &ObjectSwap::objectUnactiveOnBegin);
-    }
-
-    /// Answers false, and does nothing, unless the two are as they were at the beginning.
-    bool Swap() const {
-        if (!objectActiveOnBegin->IsActive() || objectUnactiveOnBegin->IsActive()) return false;
-        objectActiveOnBegin->SetActive(false);
-        objectUnactiveOnBegin->SetActive(true);
-        return true;
-    }
-
-    Ref<SceneObject> objectActiveOnBegin;
-    Ref<SceneObject> objectUnactiveOnBegin;
-};
-
-/// Lets the collisions of its object reach their reactions, after a delay.
-template <class Reaction>
-class CollisionArming : public Reaction {
-public:
-    static void Describe(Schema<CollisionArming>& schema) {
-        schema.Field("detectCollisionsDelay", &CollisionArming::detectCollisionsDelay)
-            .Inject(&CollisionArming::timeAdapter);
-    }
-
-protected:
-    Task<> Arm() {
-        co_await timeAdapter->Delay(Seconds{detectCollisionsDelay});
-        this->template Find<ICollisionable>()->SetFireEventsEnabled(true);
-    }
-
-private:
-    void OnLoaded(Reader& reader, const Node& fields) override {
-        RequireSibling<ICollisionable>(*this, reader, fields);
-    }
-
-    float detectCollisionsDelay = 0;
-    Ref<ITimeAdapter> timeAdapter;
-};
 
 class ActiveObjectOnInteract final : public InstantOnInteract {
 public:
@@ -78,20 +28,6 @@ private:
 
     Ref<SceneObject> objectToActive;
     bool disactiveIfActived = true;
-};
-
-class ActiveObjectOnPlayerTriggerEnter final : public PlayerTriggerReaction {
-public:
-    static void Describe(Schema<ActiveObjectOnPlayerTriggerEnter>& schema) {
-        schema.Required("objectToActive", &ActiveObjectOnPlayerTriggerEnter::objectToActive)
-            .Field("unactiveIfActive", &ActiveObjectOnPlayerTriggerEnter::unactiveIfActive);
-    }
-
-private:
-    void OnEntered() override { Reveal(*objectToActive, unactiveIfActive); }
-
-    Ref<SceneObject> objectToActive;
-    bool unactiveIfActive = false;
 };
 
 class UnactiveObjectOnInteract final : public InstantOnInteract {
@@ -128,13 +64,6 @@ private:
     Ref<IAudioProvider> audioProvider;
 };
 
-class SwitchBetweenObjectsOnDrop final : public OnDrop, public ObjectSwap {
-public:
-    using ObjectSwap::Describe;
-
-    void DoOnDrop() override { Swap(); }
-};
-
 template <bool Enabled>
 class ColliderSwitch : public InstantOnInteract {
 public:
@@ -152,11 +81,6 @@ class DisableColliderOnInteract final : public ColliderSwitch<false> {};
 class EnableCollisionDetectionOnInteract final : public CollisionArming<OnInteract> {
 public:
     Task<> DoOnInteract(CancellationToken) override { return Arm(); }
-};
-
-class EnableCollisionDetectionOnDrop final : public CollisionArming<OnDrop> {
-public:
-    void DoOnDrop() override { Arm(); }
 };
 
 class EnableInteractableOnInteract final : public InstantOnInteract {
@@ -290,54 +214,14 @@ private:
     Ref<ISelectable> selectable;
 };
 
-class EnableHUDOnSelect final : public OnSelect {
-public:
-    Task<> DoOnSelect(CancellationToken) override {
-        if (const auto marker = GetObject().FindInChildren<IInteractableHUD>()) marker->SetEnabled(true);
-        return {};
-    }
-
-    Task<> DoOnUnselect(CancellationToken) override { return {}; }
-};
-
-class ChangeLayerOnCollision final : public OnCollision {
-public:
-    static void Describe(Schema<ChangeLayerOnCollision>& schema) {
-        schema.Required("layerName", &ChangeLayerOnCollision::layer)
-            .Required("objectsToChangeLayer", &ChangeLayerOnCollision::objectsToChangeLayer);
-    }
-
-    void DoOnCollision(const Collision&) override {
-        for (const Ref<SceneObject>& object : objectsToChangeLayer) object->SetLayer(layer);
-    }
-
-private:
-    Layer layer;
-    std::vector<Ref<SceneObject>> objectsToChangeLayer;
-};
-
-class DestroyOnFinalMission final : public Component {
-public:
-    static void Describe(Schema<DestroyOnFinalMission>& schema) {
-        schema.Method("SelfDestroyOnFinalMission", &DestroyOnFinalMission::SelfDestroyOnFinalMission);
-    }
-
-    void SelfDestroyOnFinalMission() { GetObject().Destroy(); }
-};
-
-/// Marks what belongs to the last mission.
-class EnableOnFinalMission final : public Component {};
-
 }  // namespace
 
 void RegisterSceneSwitches(TypeRegistry& types) {
-    types.Add<ActiveObjectOnInteract, ActiveObjectOnPlayerTriggerEnter, UnactiveObjectOnInteract,
-              SwitchBetweenObjectsOnInteract, SwitchBetweenObjectsOnDrop, EnableColliderOnInteract,
-              DisableColliderOnInteract, EnableCollisionDetectionOnInteract, EnableCollisionDetectionOnDrop,
+    types.Add<ActiveObjectOnInteract, UnactiveObjectOnInteract, SwitchBetweenObjectsOnInteract,
+              EnableColliderOnInteract, DisableColliderOnInteract, EnableCollisionDetectionOnInteract,
               EnableInteractableOnInteract, EnableMultipleInteractableOnInteract, SetNotStaticOnInteract,
               DetachChildOnInteract, CarveObjectOnInteract, DisableNavmeshObstacleOnInteract,
-              ActivateNavMeshLinkOnInteract, EnableConnectorOnInteract, UnselectOnInteract, EnableHUDOnSelect,
-              ChangeLayerOnCollision, DestroyOnFinalMission, EnableOnFinalMission>();
+              ActivateNavMeshLinkOnInteract, EnableConnectorOnInteract, UnselectOnInteract>();
 }
 
 }  // namespace vorn

@@ -79,7 +79,7 @@ private:
 
     void OnStop() {
         Log().Info("AmbientMusic - On Stop Game");
-        loop.Cancel();
+        tcs.Cancel();
     }
 
     void OnEndGame() {
@@ -88,7 +88,7 @@ private:
     }
 
     void OnStartChase() {
-        loop.Cancel();
+        tcs.Cancel();
         Play(chaseMusicName);
     }
 
@@ -99,7 +99,7 @@ private:
 
     /// Supersedes the loop that is running.
     Task<> GameMusic() {
-        const CancellationToken token = loop.Restart();
+        const CancellationToken token = tcs.Restart();
         if (ambientMusicNames.empty()) {
             Log().Warning("{} has no ambient music", DebugName());
             co_return;
@@ -143,7 +143,10 @@ private:
     Ref<IGameProgressService> gameProgressService;
 
     std::vector<Connection> handlers;
-    CancellationSource loop;
+    /// The ambient loop's interruption signal: its token is live while the loop is playing. Each start of the loop
+    /// supersedes the one before, and a stop or a chase cancels it.
+    CancellationSource tcs;
+    /// The wait between a fade-out and the stop of that music.
     CancellationSource pendingStop;
 };
 

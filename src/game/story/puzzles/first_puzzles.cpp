@@ -1,74 +1,13 @@
-#include "engine/physics/contacts.h"
-#include "engine/physics/rigid_body.h"
-#include "game/core/recognition.h"
 #include "game/core/utilities.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "game/interaction/interfaces/items.h"
 #include "game/interaction/interfaces/named_events.h"
-#include "game/player/interfaces/player.h"
 #include "game/story/interfaces/puzzles.h"
+#include "game/story/puzzles/item_position_restorer.h"
 #include "game/story/story_families.h"
 
 namespace vorn {
 namespace {
-
-/// Puts items back where they lay when the level began, and holds them there until something loosens them.
-class ItemPositionRestorer final : public Component {
-public:
-    static void Describe(Schema<ItemPositionRestorer>& schema) {
-        schema.Field("itemsToRestore", &ItemPositionRestorer::itemsToRestore).Inject(&ItemPositionRestorer::player);
-    }
-
-    void RestoreItems() {
-        for (const Place& place : places) {
-            if (!place.body) continue;
-            SceneObject& item = place.body->GetObject();
-            DropIfHeld(item);
-            place.body->SetKinematic(true);
-            item.SetParent(place.parent.Get());
-            item.GetTransform().SetPose(place.position, place.rotation);
-        }
-    }
-
-private:
-    struct Place {
-        Ref<RigidBody> body;
-        Ref<SceneObject> parent;
-        Vec3 position;
-        Quat rotation;
-    };
-
-    void OnCreated() override {
-        for (const Ref<RigidBody>& body : itemsToRestore) {
-            const Transform& pose = body->GetTransform();
-            places.push_back({body, body->GetObject().Parent(), pose.Position(), pose.Rotation()});
-        }
-    }
-
-    /// Otherwise the hand would go on carrying an item that lies elsewhere.
-    void DropIfHeld(const SceneObject& item) {
-        const auto grabbable = item.Find<IGrabbable>();
-        if (grabbable && player->ItemsGrabber()->CurrentItem() == grabbable) player->ItemsGrabber()->DropItem();
-    }
-
-    std::vector<Ref<RigidBody>> itemsToRestore;
-    Ref<IPlayer> player;
-    std::vector<Place> places;
-};
-
-class CallToRestorerOnEnemyTriggerEnter final : public Component, public ITriggerListener {
-public:
-    static void Describe(Schema<CallToRestorerOnEnemyTriggerEnter>& schema) {
-        schema.Required("restorer", &CallToRestorerOnEnemyTriggerEnter::restorer);
-    }
-
-    void OnOverlapBegan(Collider& other) override {
-        if (EnemyOf(other)) restorer->RestoreItems();
-    }
-
-private:
-    Ref<ItemPositionRestorer> restorer;
-};
 
 /// One arrangement of the opening puzzle.
 class IPuzzle : public virtual Tracked {
@@ -185,8 +124,6 @@ private:
 
 }  // namespace
 
-void RegisterFirstPuzzles(TypeRegistry& types) {
-    types.Add<ItemPositionRestorer, CallToRestorerOnEnemyTriggerEnter, FirstPuzzle, FirstPuzzleManager>();
-}
+void RegisterFirstPuzzles(TypeRegistry& types) { types.Add<FirstPuzzle, FirstPuzzleManager>(); }
 
 }  // namespace vorn
