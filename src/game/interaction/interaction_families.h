@@ -5,6 +5,7 @@ namespace vorn {
 class TypeRegistry;
 
 /// One for each family of components in this folder.
+void RegisterBulletsContainer(TypeRegistry& types);
 void RegisterCollisionProps(TypeRegistry& types);
 void RegisterConditionEffects(TypeRegistry& types);
 void RegisterConditions(TypeRegistry& types);
@@ -12,7 +13,9 @@ void RegisterContainers(TypeRegistry& types);
 void RegisterDoors(TypeRegistry& types);
 void RegisterDummyAnimationActions(TypeRegistry& types);
 void RegisterEffortInteractables(TypeRegistry& types);
+void RegisterElectrifyEnemyProjectil(TypeRegistry& types);
 void RegisterExplosives(TypeRegistry& types);
+void RegisterGuns(TypeRegistry& types);
 void RegisterHidingPlaceAllower(TypeRegistry& types);
 void RegisterHidingPlaces(TypeRegistry& types);
 void RegisterInHandButtons(TypeRegistry& types);
@@ -24,6 +27,5 @@ void RegisterScriptedAnimations(TypeRegistry& types);
 void RegisterTeleportZones(TypeRegistry& types);
 void RegisterTraps(TypeRegistry& types);
 void RegisterVessels(TypeRegistry& types);
-void RegisterWeapons(TypeRegistry& types);
 
 }  // namespace vorn

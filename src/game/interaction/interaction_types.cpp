@@ -11,6 +11,7 @@ void RegisterInteractionTypes(TypeRegistry& types) {
     types.Add<Interactable>();
     RegisterPasswordTypes(types);
     RegisterSelectables(types);
+    RegisterBulletsContainer(types);
     RegisterCollisionProps(types);
     RegisterConditionEffects(types);
     RegisterConditions(types);
@@ -18,7 +19,9 @@ void RegisterInteractionTypes(TypeRegistry& types) {
     RegisterDoors(types);
     RegisterDummyAnimationActions(types);
     RegisterEffortInteractables(types);
+    RegisterElectrifyEnemyProjectil(types);
     RegisterExplosives(types);
+    RegisterGuns(types);
     RegisterHidingPlaceAllower(types);
     RegisterHidingPlaces(types);
     RegisterInHandButtons(types);
@@ -30,7 +33,6 @@ void RegisterInteractionTypes(TypeRegistry& types) {
     RegisterTeleportZones(types);
     RegisterTraps(types);
     RegisterVessels(types);
-    RegisterWeapons(types);
 }
 
 }  // namespace vorn

@@ -84,8 +84,9 @@ Task<> PlayerInputController::BendDown() {
 }
 
 Task<> PlayerInputController::ChangePosture(bool standing) {
-    co_await Scheme().PostureInputView(!standing)->Hide(ct);
-    co_await Scheme().PostureInputView(standing)->Show(ct);
+    // The button that was used goes, and the one that leads back comes.
+    co_await Scheme().PostureInputViewTo(standing)->Hide(ct);
+    co_await Scheme().PostureInputViewWhile(standing)->Show(ct);
     co_await (standing ? player->StandUp(ct) : player->BendDown(ct));
 }
 

@@ -44,7 +44,7 @@ class FixedCondition final : public Component, public IConditionToInteract {
 public:
     static void Describe(Schema<FixedCondition>& schema) { schema.Field("met", &FixedCondition::met); }
 
-    bool IsMet() const override { return met; }
+    bool IsMet() override { return met; }
     const std::vector<Ref<IConditionToInteractEffect>>& Effects() const override { return effects; }
     Task<> ShowConditionFeedback(CancellationToken) override {
         co_await WaitSeconds(1);

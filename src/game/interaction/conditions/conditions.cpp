@@ -22,7 +22,7 @@ public:
             .Inject(&ConditionToInteract::checkableEventsProvider);
     }
 
-    bool IsMet() const final { return ConditionIsMet(); }
+    bool IsMet() final { return ConditionIsMet(); }
     const std::vector<Ref<IConditionToInteractEffect>>& Effects() const final { return effects; }
 
     Task<> ShowConditionFeedback(CancellationToken token) override {
@@ -32,10 +32,11 @@ public:
     }
 
 protected:
-    virtual bool ConditionIsMet() const {
-        const bool achieved = (met && meetOnce) || checkableEventsProvider->IsAchieved(mandatoryPreviousEventName);
-        met = met || achieved;
-        return achieved != checkIfNotMet;
+    virtual bool ConditionIsMet() {
+        if (met && meetOnce) return !checkIfNotMet;
+        if (!checkableEventsProvider->IsAchieved(mandatoryPreviousEventName)) return checkIfNotMet;
+        met = true;
+        return !checkIfNotMet;
     }
 
 private:
@@ -47,7 +48,8 @@ private:
     bool meetOnce = false;
     Ref<ICheckableEventsProvider> checkableEventsProvider;
     std::vector<Ref<IConditionToInteractEffect>> effects;
-    mutable bool met = false;
+    /// Set by every check that finds the event achieved, and never cleared.
+    bool met = false;
 };
 
 /// Met unless that enemy is alive and chasing the player.
@@ -58,7 +60,7 @@ public:
     }
 
 private:
-    bool ConditionIsMet() const override {
+    bool ConditionIsMet() override {
         const auto following = enemy->Find<IEnemyFollowPlayerBehaviour>();
         const auto killable = enemy->Find<IKillable>();
         if (following && killable) return !following->FollowingPlayer() || !killable->IsAlive();

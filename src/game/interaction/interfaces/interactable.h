@@ -26,7 +26,8 @@ public:
 /// Something that must hold before an object can be used.
 class IConditionToInteract : public virtual Tracked {
 public:
-    virtual bool IsMet() const = 0;
+    /// Asks the condition, which may remember the answer: one that holds once can fix it for good.
+    virtual bool IsMet() = 0;
     virtual const std::vector<Ref<IConditionToInteractEffect>>& Effects() const = 0;
 
     virtual Task<> ShowConditionFeedback(CancellationToken token) = 0;

@@ -62,7 +62,8 @@ void Gun::Shoot() {
 }
 
 void Gun::Recharge(const TemplateRef& newBulletTemplate, int amount) {
-    const int count = std::clamp(amount, bullets, std::max(bullets, kCapacity));
+    // Up to `amount` but no further than the capacity; a recharge never takes bullets away.
+    const int count = std::max(bullets, std::min(amount, kCapacity));
     const bool gained = count > bullets;
     if (count > 0) checkableEventsProvider->Achieve(rechargedEventName);
     bulletTemplate = newBulletTemplate;

@@ -63,8 +63,12 @@ void ShowUIButtonOnGrabDrop::ShowButton() {
 }
 
 void ShowUIButtonOnGrabDrop::HideButton() {
+    // The claim hides the view that it took. The scheme's button is another one when none was taken or the scheme has
+    // changed since, and goes as well.
+    const Ref<IGameInputView> view = ButtonView();
+    const bool taken = claim.Button() == view;
     claim.Release();
-    ButtonView()->Hide(CancellationToken{});
+    if (!taken) view->Hide(CancellationToken{});
     OnHideButton();
 }
 

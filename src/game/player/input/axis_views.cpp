@@ -102,7 +102,9 @@ private:
         if (input == BidimensionalInput{}) End();
     }
 
-    /// Nothing would notice the release of a key that is held now.
+    /// Nothing would notice the release of a key that is held now. This ends a movement whose view is hidden while the
+    /// relay stays (alone, with its scheme, or under the telescope); `HideControlsView` takes the relay off at once,
+    /// and so ends the movement itself.
     void OnDisabled() override {
         if (input != BidimensionalInput{} && !GetWorld().IsEnding()) End();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/core/interfaces/run.h"
+#include "game/player/input/cursor_policy.h"
 #include "game/player/input/schemes.h"
 #include "game/story/interfaces/puzzles.h"
 #include "game/ui/interfaces/message_views.h"
@@ -58,9 +59,10 @@ Task<> GameInputControllerManager::ShowControlsView(bool standingUp, Cancellatio
 Task<> GameInputControllerManager::HideControlsView(CancellationToken token) {
     controlsShown = false;
     ++hidings;
-    // The release of a held key or of the joystick would no longer reach anybody.
-    if (moving) Scheme().MovementInput()->OnActionEnd.Raise();
-    DetachRelay();
+    // The relay goes at once, but the keys end a held movement only when they are switched off at the end of the fade,
+    // and the joystick not even then: that end would reach nobody.
+    if (relay.MovementHeld()) Scheme().MovementInput()->OnActionEnd.Raise();
+    relay.Detach();
     const GameInputScheme& scheme = Scheme();
     return AllOf({scheme.ControllerView()->Hide(token), scheme.StandUpInputView()->Hide(token),
                   scheme.BendDownInputView()->Hide(token), scheme.OpenDiaryInputView()->Hide(token),
@@ -68,8 +70,8 @@ Task<> GameInputControllerManager::HideControlsView(CancellationToken token) {
 }
 
 Task<> GameInputControllerManager::ShowMovementControlsView(bool standingUp, CancellationToken token) {
-    return AllOf(
-        {ShowMovePlayerInput(token), ShowMoveCameraInput(token), Scheme().PostureInputView(standingUp)->Show(token)});
+    return AllOf({ShowMovePlayerInput(token), ShowMoveCameraInput(token),
+                  Scheme().PostureInputViewWhile(standingUp)->Show(token)});
 }
 
 Task<> GameInputControllerManager::HideMovementControlsView(CancellationToken token) {
@@ -112,37 +114,24 @@ void GameInputControllerManager::ForceHide() {
 }
 
 void GameInputControllerManager::AttachRelay() {
-    DetachRelay();
-    const auto copy = [this](const Event<>& handlers, Event<>& target) {
-        relay.push_back({.target = &target});
-        relay.back().handlers.AddAll(handlers);
-        target.AddAll(handlers);
-    };
     const GameInputScheme& scheme = Scheme();
-    copy(OnMovementActionBegin, scheme.MovementInput()->OnActionBegin);
-    copy(OnMovementActionEnd, scheme.MovementInput()->OnActionEnd);
-    copy(OnLookActionBegin, scheme.LookInput()->OnActionBegin);
-    copy(OnInteractActionBegin, scheme.InteractInputView()->OnActionBegin);
-    copy(OnDropItemActionBegin, scheme.DropItemInputView()->OnActionBegin);
-    copy(OnStandUpActionBegin, scheme.StandUpInputView()->OnActionBegin);
-    copy(OnBendDownActionBegin, scheme.BendDownInputView()->OnActionBegin);
-    copy(OnHidingPlaceActionBegin, scheme.HidingPlaceInputView()->OnActionBegin);
-    copy(OnExitHidingPlaceActionBegin, scheme.ExitHidingPlaceInputView()->OnActionBegin);
-    copy(OnPauseGameActionBegin, scheme.PauseGameInputView()->OnActionBegin);
-    copy(OnShootWeaponActionBegin, scheme.ShootWeaponInputView()->OnActionBegin);
-    copy(OnRechargeWeaponActionBegin, scheme.RewardedVideoAdView()->OnActionBegin);
-    copy(OnShowHintActionBegin, scheme.HintInputView()->OnActionBegin);
-    copy(OnOpenHintsGameActionBegin, scheme.OpenDiaryInputView()->OnActionBegin);
-    movementBegan = scheme.MovementInput()->OnActionBegin.Connect(this, [this] { moving = true; });
-    movementEnded = scheme.MovementInput()->OnActionEnd.Connect(this, [this] { moving = false; });
-}
-
-void GameInputControllerManager::DetachRelay() {
-    for (const Relayed& row : relay) row.target->RemoveAll(row.handlers);
-    relay.clear();
-    movementBegan.Disconnect();
-    movementEnded.Disconnect();
-    moving = false;
+    relay.Attach(*this, *scheme.MovementInput(),
+                 {
+                     {OnMovementActionBegin, scheme.MovementInput()->OnActionBegin},
+                     {OnMovementActionEnd, scheme.MovementInput()->OnActionEnd},
+                     {OnLookActionBegin, scheme.LookInput()->OnActionBegin},
+                     {OnInteractActionBegin, scheme.InteractInputView()->OnActionBegin},
+                     {OnDropItemActionBegin, scheme.DropItemInputView()->OnActionBegin},
+                     {OnStandUpActionBegin, scheme.StandUpInputView()->OnActionBegin},
+                     {OnBendDownActionBegin, scheme.BendDownInputView()->OnActionBegin},
+                     {OnHidingPlaceActionBegin, scheme.HidingPlaceInputView()->OnActionBegin},
+                     {OnExitHidingPlaceActionBegin, scheme.ExitHidingPlaceInputView()->OnActionBegin},
+                     {OnPauseGameActionBegin, scheme.PauseGameInputView()->OnActionBegin},
+                     {OnShootWeaponActionBegin, scheme.ShootWeaponInputView()->OnActionBegin},
+                     {OnRechargeWeaponActionBegin, scheme.RewardedVideoAdView()->OnActionBegin},
+                     {OnShowHintActionBegin, scheme.HintInputView()->OnActionBegin},
+                     {OnOpenHintsGameActionBegin, scheme.OpenDiaryInputView()->OnActionBegin},
+                 });
 }
 
 void GameInputControllerManager::OnFrame() {
@@ -157,7 +146,7 @@ Task<> GameInputControllerManager::SwitchScheme() {
     const bool crouched = old.StandUpInputView()->Visible();
     const bool armed = old.ShootWeaponInputView()->Visible();
     co_await old.ControllerView()->Hide(token);
-    DetachRelay();
+    relay.Detach();
 
     currentScheme = (currentScheme + 1) % gameInputControllers.size();
     GameInputScheme& next = Scheme();
@@ -178,17 +167,15 @@ Task<> GameInputControllerManager::SwitchScheme() {
                     next.OpenDiaryInputView()->Show(token)});
 }
 
-void GameInputControllerManager::OnLateFrame() {
-    const bool locked = WantsLockedCursor();
-    devices->SetCursorLocked(locked);
-    devices->SetCursorVisible(!locked);
+void GameInputControllerManager::OnLateFrame() { ApplyCursorPolicy(*devices, MouseLooksInPlay(), PointingOverlays()); }
+
+bool GameInputControllerManager::MouseLooksInPlay() const {
+    const bool playing = controlsShown && canvasView->Visible() && Scheme().Visible() && !pauseController->IsPaused();
+    return Scheme().LooksWithMouse() && playing;
 }
 
-bool GameInputControllerManager::WantsLockedCursor() const {
-    const bool playing = controlsShown && canvasView->Visible() && Scheme().Visible() && !pauseController->IsPaused();
-    const bool pointing =
-        enterCodeView->Visible() || catchedView->Visible() || telescopeView->Visible() || cutsceneView->Visible();
-    return Scheme().LooksWithMouse() && playing && !pointing;
+std::array<Ref<IWindow>, 4> GameInputControllerManager::PointingOverlays() const {
+    return {enterCodeView, catchedView, telescopeView, cutsceneView};
 }
 
 }  // namespace vorn

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
+#include "game/player/input/input_relay.h"
 #include "game/player/input/interfaces/input_manager.h"
 
 namespace vorn {
@@ -9,7 +12,8 @@ class GameInputScheme;
 class IPauseController;
 class Input;
 
-/// Shows and hides the layers of the controls, relays their actions, switches the scheme at F1 and holds the cursor.
+/// Shows and hides the layers of the controls, and switches the scheme at F1. While the controls are shown, the relay
+/// hands the scheme's actions to the handlers of this manager's events; the cursor policy is applied once a frame.
 class GameInputControllerManager final : public Component, public virtual IGameInputControllerManager {
 public:
     static void Describe(Schema<GameInputControllerManager>& schema);
@@ -40,21 +44,17 @@ public:
     Event<> OnRechargeWeaponActionBegin;
 
 private:
-    /// Handlers that the relay has copied to the event of a view.
-    struct Relayed {
-        Event<>* target = nullptr;
-        Event<> handlers;
-    };
-
     void OnLoaded(Reader& reader, const Node& fields) override;
     void OnFrame() override;
     void OnLateFrame() override;
 
     GameInputScheme& Scheme() const;
     void AttachRelay();
-    void DetachRelay();
     Task<> SwitchScheme();
-    bool WantsLockedCursor() const;
+    /// Whether the mouse turns the camera: the scheme looks with it, and the game is being played.
+    bool MouseLooksInPlay() const;
+    /// The overlays that the player points at, which free the cursor while they are up.
+    std::array<Ref<IWindow>, 4> PointingOverlays() const;
 
     std::vector<Ref<GameInputScheme>> gameInputControllers;
     Ref<IWindow> canvasView;
@@ -68,11 +68,7 @@ private:
     std::size_t currentScheme = 1;
     /// That of the last `ShowControlsView`.
     CancellationToken cancellationToken;
-    std::vector<Relayed> relay;
-    /// Whether the relayed movement input is held: begun and not yet ended.
-    bool moving = false;
-    Connection movementBegan;
-    Connection movementEnded;
+    InputRelay relay;
     /// Counts the calls of `HideControlsView`, each of which voids the showings under way.
     int hidings = 0;
     bool controlsShown = false;

@@ -125,7 +125,8 @@ public:
         for (const Ref<IGameInputView>& button : SideButtons(*scheme)) button->Hide(token);
         FollowLever();
 
-        lastButtonStandBendVisible = scheme->PostureInputView(!scheme->StandUpInputView()->Visible());
+        const Ref<IGameInputView> standUp = scheme->StandUpInputView();
+        lastButtonStandBendVisible = standUp->Visible() ? standUp : scheme->BendDownInputView();
         co_await AllOf(
             {scheme->MovementInput()->Hide(token), lastButtonStandBendVisible->Hide(token), View::Show(token)});
         if (!Visible()) co_return;

@@ -36,9 +36,13 @@ public:
     virtual Ref<IGameInputView> CheaterInputView() const = 0;
     virtual Ref<IItemInfoView> ItemInfoView() const = 0;
 
-    /// The button that a player in that posture is offered.
-    Ref<IGameInputView> PostureInputView(bool standing) const {
+    /// The posture button that a player standing, or crouching, is offered: the one to bend down, or to stand up.
+    Ref<IGameInputView> PostureInputViewWhile(bool standing) const {
         return standing ? BendDownInputView() : StandUpInputView();
+    }
+    /// The posture button that takes the player to standing, or to crouching.
+    Ref<IGameInputView> PostureInputViewTo(bool standing) const {
+        return standing ? StandUpInputView() : BendDownInputView();
     }
 };
 

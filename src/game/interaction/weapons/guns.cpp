@@ -1,19 +1,14 @@
-#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
-#include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/interaction/interaction_families.h"
 #include "game/interaction/message_line.h"
+#include "game/interaction/weapons/ammunition_graphics.h"
 #include "game/interaction/weapons/gun.h"
 #include "game/services/interfaces/audio.h"
 
 namespace vorn {
 
 namespace {
-
-void ShowFirst(const std::vector<Ref<SceneObject>>& pieces, int count) {
-    for (int index = 0; index < std::ssize(pieces); ++index) pieces[index]->SetActive(index < count);
-}
 
 /// The mesh on a template's root object, if it has one.
 AssetRef<Mesh> MeshOf(const ObjectTemplate& source, World& world) {
@@ -40,7 +35,7 @@ private:
     static constexpr float kMostSpin = 20;
 
     int VideoReward() const override { return kCapacity; }
-    void OnBulletsChanged() override { ShowFirst(eggGraphics, Bullets()); }
+    void OnBulletsChanged() override { ShowAmmunition(eggGraphics, Bullets()); }
 
     void OnRecharged(bool gained) override {
         if (!gained) {
@@ -100,46 +95,8 @@ private:
     int rechageBulletAmount = 3;
 };
 
-class BulletsContainer final : public Component, public IBulletsContainer {
-public:
-    static void Describe(Schema<BulletsContainer>& schema) {
-        schema.Field("startBulletsAmount", &BulletsContainer::startBulletsAmount)
-            .Field("bulletGraphics", &BulletsContainer::bulletGraphics);
-    }
-
-    int StartBulletsAmount() const override { return startBulletsAmount; }
-    const std::vector<Ref<SceneObject>>& BulletGraphics() const override { return bulletGraphics; }
-    int BulletAmount() const override { return bulletAmount; }
-
-    void Deposit(int amount) override {
-        bulletAmount = amount;
-        ShowFirst(bulletGraphics, bulletAmount);
-    }
-
-    int Withdraw() override {
-        const int content = bulletAmount;
-        Deposit(0);
-        return content;
-    }
-
-private:
-    void OnCreated() override { Deposit(startBulletsAmount); }
-
-    int startBulletsAmount = 0;
-    std::vector<Ref<SceneObject>> bulletGraphics;
-    int bulletAmount = 0;
-};
-
-class ElectrifyEnemyProjectil final : public Component, public virtual ICollisionListener {
-    void OnCollided(const Collision& collision) override {
-        if (const auto victim = collision.other->GetObject().FindInParents<IElectrocutable>()) victim->Electrocute();
-    }
-};
-
 }  // namespace
 
-void RegisterWeapons(TypeRegistry& types) {
-    types.Add<EggsGun, ElectricGun, BulletsContainer, ElectrifyEnemyProjectil>();
-}
+void RegisterGuns(TypeRegistry& types) { types.Add<EggsGun, ElectricGun>(); }
 
 }  // namespace vorn
