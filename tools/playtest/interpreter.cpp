@@ -35,6 +35,8 @@ Vec3 ReadPoint(Words& words) {
 }  // namespace
 
 void Interpreter::Run(const Script& script) {
+    // What was under way when a run before this one failed is over.
+    trail.clear();
     try {
         game.Frame();
         RunBlock(script);
@@ -71,6 +73,7 @@ void Interpreter::RunBlock(const Script& block) {
 }
 
 void Interpreter::RunStatement(const Statement& statement) {
+    if (beforeLine) beforeLine();
     const std::vector<std::string> line = Expand(statement.words);
     Words words{line};
     const std::string& name = words.Next();
