@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/schema.h"
 #include "game/core/interfaces/settings.h"
 #include "game/enemies/ai/interfaces/zones.h"
@@ -114,8 +115,10 @@ void Coverage::Update() {
 void Coverage::Survey() {
     Scene& scene = game.GetWorld().GetScene();
     surveyedScene = scene.BuildIndex();
+    // A zone whose volume is off is used, not walked into: the dumb waiter's shaft, the passage under the well.
     for (const Ref<ILocationTrigger>& zone : scene.FindAll<ILocationTrigger>(Search::IncludeInactive)) {
-        rooms.all.insert(zone->TriggerName());
+        const Ref<Collider> volume = zone.As<Component>()->GetObject().Find<Collider>();
+        if (volume && volume->IsComponentEnabled()) rooms.all.insert(zone->TriggerName());
     }
     for (const SceneObject* root : scene.Roots()) events.all.merge(EventsAchievedBy(*root));
     for (const Ref<ICutscene>& cutscene : game.Service<ICutsceneManager>().Cutscenes()) {

@@ -3,10 +3,12 @@
 #include <sstream>
 
 #include "engine/async/scope_guard.h"
+#include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/element_probe.h"
 #include "game/core/interfaces/settings.h"
+#include "game/enemies/ai/interfaces/zones.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "game/interaction/interfaces/named_events.h"
 
@@ -45,12 +47,12 @@ constexpr auto kStages = std::to_array<Stage>({
 });
 
 /// One in so many errands leaves the straight road, by one of so many side trips.
-constexpr int kSideTripOdds = 8;
-constexpr int kSideTrips = 8;
+constexpr int kSideTripOdds = 4;
+constexpr int kSideTrips = 10;
 /// One in so many lines of an errand is left for a stray.
-constexpr int kStrayOdds = 120;
+constexpr int kStrayOdds = 250;
 /// One in so many errands is a stray instead.
-constexpr int kStrayErrandOdds = 5;
+constexpr int kStrayErrandOdds = 8;
 /// An errand that fails so often in a row is set aside for a long stray, and then for a new run.
 constexpr int kFailuresBeforeStray = 3;
 constexpr int kFailuresBeforeNewRun = 4;
@@ -155,6 +157,7 @@ std::string RandomPlayer::NextErrand() {
     // Hidden, knocked down or between days: the random acts see to it.
     if (!game.HasControl()) return {};
     if (events.IsAchieved("CellEscaped") && random.Range(0, kSideTripOdds) == 0) {
+        if (random.Range(0, 2) == 0) return Explore();
         return fmt::format("side_trip {}", random.Range(1, kSideTrips + 1));
     }
     if (!events.IsAchieved("CellEscaped")) {
@@ -166,6 +169,20 @@ std::string RandomPlayer::NextErrand() {
         if (!events.IsAchieved(stage.done)) return std::string{stage.errand};
     }
     return {};
+}
+
+/// A walk into a room that it has not been to, if there is one left.
+std::string RandomPlayer::Explore() {
+    std::vector<Vec3> places;
+    for (const Ref<ILocationTrigger>& zone : game.GetWorld().GetScene().FindAll<ILocationTrigger>()) {
+        const Ref<Collider> volume = zone.As<Component>()->GetObject().Find<Collider>();
+        if (!volume || !volume->IsLive() || coverage.Rooms().reached.contains(zone->TriggerName())) continue;
+        const Bounds bounds = volume->GetBounds();
+        places.push_back({bounds.Center().x, bounds.min.y, bounds.Center().z});
+    }
+    if (places.empty()) return {};
+    const Vec3 place = places[random.Index(places.size())];
+    return fmt::format("walk {} {} {}", place.x, place.y, place.z);
 }
 
 /// Any difficulty, and now and then the introduction and the tutorial.
@@ -212,7 +229,7 @@ void RandomPlayer::Stray() {
         return;
     }
     const auto whim = static_cast<Whim>(random.Range(0, static_cast<int>(Whim::Pause) + 1));
-    const double until = std::min(endTime, game.Now() + random.Range(2.0f, 30.0f));
+    const double until = std::min(endTime, game.Now() + random.Range(2.0f, 20.0f));
     while (game.Now() < until) {
         try {
             ActAtRandom(whim);

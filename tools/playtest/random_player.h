@@ -31,6 +31,7 @@ private:
     /// The command of the errand that the game's state calls for, or "" when there is nothing to do but wait.
     std::string NextErrand();
     std::string BeginRun();
+    std::string Explore();
     void ClearTheWay();
     void RunErrand(const std::string& command);
     /// Now and then, in the middle of an errand.

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "playtest/interpreter.h"
+#include "playtest/random_player.h"
 #include "support/temporary_folder.h"
 
 namespace vorn::playtest {
@@ -31,6 +32,7 @@ TEST_F(Reached, WhatThereIsComesFromTheLevel) {
     Play("start_run Ghost");
     EXPECT_THAT(coverage.Rooms().all, Contains("NetStoreZone"));
     EXPECT_THAT(coverage.Rooms().all, Contains("BoathouseZone"));
+    EXPECT_THAT(coverage.Rooms().all, Not(Contains("Shaft")));
     // Achieved by the components that carry the names, whatever they call the field.
     for (const char* event : {"CellEscaped", "GratingOff", "CellUnlocked", "LampLit", "GameCompleted",
                               "HintZoneEntered", "ElectricGunLoaded", "StokerFedFurnace"}) {
@@ -44,8 +46,9 @@ TEST_F(Reached, WhatThereIsComesFromTheLevel) {
 }
 
 TEST_F(Reached, AnEscapeFromTheNetStore) {
-    Play("start_run Ghost\nescape_cell");
+    Play("start_run Ghost\nescape_cell\nwalk -1.5 0 7.5");
     EXPECT_THAT(coverage.Rooms().reached, Contains("NetStoreZone"));
+    EXPECT_THAT(coverage.Rooms().reached, Contains("HouseEscapeZone"));
     EXPECT_THAT(coverage.Events().reached, Contains("CellEscaped"));
     EXPECT_THAT(coverage.Events().reached, Not(Contains("OfficeOpened")));
     EXPECT_THAT(coverage.Rooms().reached, Not(Contains("BoathouseZone")));
@@ -77,6 +80,17 @@ TEST_F(Reached, IsWrittenAsJson) {
     EXPECT_EQ(record["cutscenes"]["played"].size(), coverage.Cutscenes().reached.size());
     EXPECT_THAT(record["cutscenes"]["all"].get<std::vector<std::string>>(), Contains("Introduction"));
     EXPECT_EQ(record["difficulties"], nlohmann::json::array({"Ghost"}));
+}
+
+// Without the stages of the game it would hardly leave the net store.
+TEST(RandomPlay, GetsOnWithTheGame) {
+    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .seed = 3, .windowless = true, .logsToConsole = false}};
+    RandomPlayer player{game, 3};
+    player.Play(300);
+    EXPECT_THAT(player.Reached().Events().reached, Contains("CellEscaped"));
+    EXPECT_THAT(player.Reached().Events().reached, Contains("OfficeOpened"));
+    EXPECT_GE(player.Reached().Rooms().reached.size(), 8U);
+    EXPECT_FALSE(player.Reached().Difficulties().empty());
 }
 
 }  // namespace
