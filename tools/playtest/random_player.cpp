@@ -48,7 +48,7 @@ constexpr auto kStages = std::to_array<Stage>({
 
 /// One in so many errands leaves the straight road, by one of so many side trips.
 constexpr int kSideTripOdds = 4;
-constexpr int kSideTrips = 10;
+constexpr int kSideTrips = 9;
 /// One in so many lines of an errand is left for a stray.
 constexpr int kStrayOdds = 250;
 /// One in so many errands is a stray instead.
@@ -165,13 +165,15 @@ std::string RandomPlayer::NextErrand() {
         if (events.IsAchieved("GratingOff")) return "leave_cell grating";
         if (events.IsAchieved("CellKeyDown")) return "unlock_cell";
     }
+    // The stages that may be taken up halfway through are taken up there.
+    if (events.IsAchieved("CartArrived") && !events.IsAchieved("TowerOpened")) return "open_tower";
     for (const Stage& stage : kStages) {
         if (!events.IsAchieved(stage.done)) return std::string{stage.errand};
     }
     return {};
 }
 
-/// A walk into a room that it has not been to, if there is one left.
+/// A walk into a room that it has not been to, if there is one left: the nearest of a few, which is likely to be open.
 std::string RandomPlayer::Explore() {
     std::vector<Vec3> places;
     for (const Ref<ILocationTrigger>& zone : game.GetWorld().GetScene().FindAll<ILocationTrigger>()) {
@@ -181,7 +183,10 @@ std::string RandomPlayer::Explore() {
         places.push_back({bounds.Center().x, bounds.min.y, bounds.Center().z});
     }
     if (places.empty()) return {};
-    const Vec3 place = places[random.Index(places.size())];
+    const auto distance = [&](Vec3 place) { return Distance(place, game.Feet()); };
+    Vec3 place = places[random.Index(places.size())];
+    for (int draws = 2; draws > 0; --draws)
+        place = std::ranges::min(place, places[random.Index(places.size())], {}, distance);
     return fmt::format("walk {} {} {}", place.x, place.y, place.z);
 }
 
