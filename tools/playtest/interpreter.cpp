@@ -34,6 +34,16 @@ Vec3 ReadPoint(Words& words) {
 
 }  // namespace
 
+void Interpreter::Fix(std::string_view assignment) {
+    const std::size_t equals = assignment.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        throw Failure(fmt::format("--set {}: expected NAME=VALUE", assignment));
+    }
+    const std::string name{assignment.substr(0, equals)};
+    variables[name] = assignment.substr(equals + 1);
+    fixedVariables.insert(name);
+}
+
 void Interpreter::Run(const Script& script) {
     // What was under way when a run before this one failed is over.
     trail.clear();
@@ -57,7 +67,7 @@ Interpreter::Command Interpreter::FindCommand(std::string_view name) {
         {"hold", &Interpreter::Hold},     {"type", &Interpreter::Type},     {"tap", &Interpreter::Tap},
         {"slide", &Interpreter::Slide},   {"do", &Interpreter::Do},         {"move", &Interpreter::Move},
         {"look", &Interpreter::Look},     {"walk", &Interpreter::Walk},     {"select", &Interpreter::Select},
-        {"use", &Interpreter::Use},       {"take", &Interpreter::Take},
+        {"use", &Interpreter::Use},       {"take", &Interpreter::Take},     {"sneak", &Interpreter::Sneak},
     };
     const auto found = kCommands.find(name);
     return found == kCommands.end() ? nullptr : found->second;
@@ -168,20 +178,30 @@ std::string Interpreter::Expand(std::string word) {
 
 void Interpreter::Set(Words& words) {
     const std::string& name = words.Next();
-    variables[name] = words.Next();
+    const std::string& value = words.Next();
+    if (!fixedVariables.contains(name)) variables[name] = value;
 }
 
 void Interpreter::Print(Words& words) { fmt::print("[{:7.1f}] {}\n", game.Now(), fmt::join(words.Rest(), " ")); }
 
 void Interpreter::Wait(Words& words) {
-    if (words.AtNumber()) return game.Wait(words.Number());
+    if (words.AtNumber()) {
+        std::ignore = pilot.WaitFor([] { return false; }, words.Number());
+        return;
+    }
     const Condition condition = ReadCondition(game, words);
     if (words.Accept("atmost")) {
-        std::ignore = game.WaitFor(condition, words.Number());
+        std::ignore = pilot.WaitFor(condition, words.Number());
         return;
     }
     const double patience = words.Accept("within") ? words.Number() : kDefaultPatience;
-    if (!game.WaitFor(condition, patience)) throw Failure(fmt::format("not so after {} s", patience));
+    if (!pilot.WaitFor(condition, patience)) throw Failure(fmt::format("not so after {} s", patience));
+}
+
+void Interpreter::Sneak(Words& words) {
+    const std::string& answer = words.Next();
+    if (answer != "yes" && answer != "no") throw Failure(fmt::format("expected yes or no, not '{}'", answer));
+    pilot.SetSneaking(answer == "yes");
 }
 
 void Interpreter::Expect(Words& words) {

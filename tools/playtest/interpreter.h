@@ -10,6 +10,8 @@ public:
     /// With no folder for them, screenshots are skipped.
     Interpreter(GameProbe& game, std::filesystem::path shotFolder) : game(game), shotFolder(std::move(shotFolder)) {}
 
+    /// "NAME=VALUE" gives the variable a value that the script's `set` does not change.
+    void Fix(std::string_view assignment);
     /// Throws a `Failure` that names the line.
     void Run(const Script& script);
     /// Called before each line; it may play on, or throw to end the run.
@@ -32,6 +34,7 @@ private:
     void Set(Words& words);
     void Print(Words& words);
     void Wait(Words& words);
+    void Sneak(Words& words);
     void Expect(Words& words);
     void Forget(Words& words);
     void Allow(Words& words);
@@ -55,6 +58,7 @@ private:
     Pilot pilot{game, controls};
     std::filesystem::path shotFolder;
     std::map<std::string, std::string> variables;
+    std::set<std::string, std::less<>> fixedVariables;
     std::map<std::string, const Statement*> procedures;
     /// The lines under way, outermost first.
     std::vector<const Statement*> trail;

@@ -17,6 +17,7 @@ struct Options {
     std::filesystem::path coverageFile;
     double randomSeconds = 0;
     std::string size = "1280x720";
+    std::vector<std::string> variables;
 };
 
 void DescribeOptions(CLI::App& parser, Options& options) {
@@ -29,6 +30,7 @@ void DescribeOptions(CLI::App& parser, Options& options) {
     parser.add_option("--data", options.app.dataFolder, "The folder for preferences and the log; by default none");
     parser.add_option("--shots", options.shotFolder, "The folder for screenshots; by default none are taken");
     parser.add_option("--size", options.size, "WxH of the screen");
+    parser.add_option("--set", options.variables, "NAME=VALUE: a variable of the script, which its own `set` leaves");
     parser.add_flag("--verbose", options.app.logsToConsole, "Prints the game's log");
 }
 
@@ -60,7 +62,9 @@ int Play(Options& options) {
             }
             writeCoverage();
         } else {
-            Interpreter{game, options.shotFolder}.Run(script);
+            Interpreter interpreter{game, options.shotFolder};
+            for (const std::string& variable : options.variables) interpreter.Fix(variable);
+            interpreter.Run(script);
         }
     } catch (const std::exception& error) {
         Report(game, options, error);

@@ -3,6 +3,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/ui/element_probe.h"
+#include "game/core/interfaces/settings.h"
 #include "game/interaction/interfaces/interactable.h"
 
 namespace vorn::playtest {
@@ -28,8 +30,30 @@ constexpr double kProgressSeconds = 1;
 constexpr float kLeastProgress = 0.25f;
 constexpr int kMaxDodges = 12;
 constexpr float kLadderPitch = 60;
+/// The steps in which he measures a way.
+constexpr float kWayStep = 0.5f;
+/// Running.
+constexpr float kPlayerSpeed = 3.6f;
+/// How near an enemy may come on his way to a refuge.
+constexpr float kCatchMargin = 1.5f;
+constexpr float kFirstSteps = 4;
+constexpr float kBodyRadius = 0.4f;
+constexpr float kHiddenWorth = 5;
+/// What a refuge that an enemy can cut him off from is worth less.
+constexpr float kUnsafe = 100;
+constexpr float kStoreyDrop = 1;
+constexpr float kStoreyHeight = 3.5f;
+constexpr double kPlanSeconds = 0.5;
+/// He waits so long with nobody about before he takes up his errand again.
+constexpr double kCalmSeconds = 1.5;
+constexpr double kLongestEvasion = 30;
 
 std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
+
+std::string Describe(const Sighting& enemy) {
+    return fmt::format("{} ({}{} at {})", enemy.name, EnumName(enemy.state), enemy.seesPlayer ? ", seeing" : "",
+                       Text(enemy.feet));
+}
 
 /// (yaw, pitch) from one heading to another.
 Vec2 TurnBetween(Vec3 from, Vec3 to) {
@@ -136,6 +160,7 @@ void Pilot::Approach(const SceneObject& object) {
 
 void Pilot::Select(const SceneObject& object) {
     const Ref<const SceneObject> target = object;
+    Evade();
     // Somebody may walk in between, or push him away.
     for (int attempt = 0; attempt < kSelectAttempts; ++attempt) {
         Approach(*target);
@@ -160,10 +185,10 @@ void Pilot::SetCrouched(bool crouched) {
 
 void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
     const ScopeExit letGo{[this] { controls.LetGo(); }};
-    std::vector<Ref<Collider>> crawlSpaces = game.GetWorld().GetScene().FindAll<Collider>();
-    std::erase_if(crawlSpaces, [](const Ref<Collider>& collider) { return !collider->HasTag("Crouch"); });
-
-    const double deadline = game.Now() + timeLimit;
+    FindCreakingBoards();
+    const std::vector<Ref<Collider>> crawlSpaces = CrawlSpaces();
+    path.Clear();
+    double deadline = game.Now() + timeLimit;
     double nextCheck = game.Now() + kProgressSeconds;
     Vec3 lastChecked = game.Feet();
     int dodges = 0;
@@ -174,27 +199,19 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             throw Failure(fmt::format("the walk to {} is stuck at {}", Text(goal), Text(feet)));
         }
         if (!game.HasControl()) {
+            Struggle();
             Halt();
             nextCheck = game.Now() + kProgressSeconds;
             continue;
         }
-        if (!game.GetWorld().Get<Navigation>().FindPath(feet, goal, path)) {
-            throw Failure(fmt::format("there is no way from {} to {}", Text(feet), Text(goal)));
-        }
-        if (path.Length() < kArrivalDistance) {
-            if (path.status == NavPathStatus::Complete) break;
-            throw Failure(fmt::format("the way to {} ends at {}", Text(goal), Text(feet)));
-        }
-        if (!path.linkStarts.empty() && Distance(path.corners[path.linkStarts[0]], feet) < kLadderDistance) {
-            Climb({path.corners[path.linkStarts[0]], path.corners[path.linkStarts[0] + 1]});
+        const double before = game.Now();
+        if (Evade()) {
+            deadline += game.Now() - before;
+            nextCheck = game.Now() + kProgressSeconds;
+            lastChecked = game.Feet();
             continue;
         }
-
-        const auto isAhead = [&](Vec3 corner) { return Length(Flattened(corner - feet)) > kCornerDistance; };
-        const Vec3 corner = *std::find_if(path.corners.begin() + 1, path.corners.end() - 1, isAhead);
-        MindTheCeiling(crawlSpaces);
-        OpenDoorAhead(corner);
-        StepTowards(corner);
+        if (!StepAlong(goal, crawlSpaces)) break;
         if (game.Now() < nextCheck) continue;
         if (Distance(game.Feet(), std::exchange(lastChecked, game.Feet())) < kLeastProgress) {
             ++dodges;
@@ -203,6 +220,216 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
         nextCheck = game.Now() + kProgressSeconds;
     }
     Halt();
+}
+
+bool Pilot::StepAlong(Vec3 goal, std::span<const Ref<Collider>> crawlSpaces) {
+    const Vec3 feet = game.Feet();
+    if (!game.GetWorld().Get<Navigation>().FindPath(feet, goal, path)) {
+        throw Failure(fmt::format("there is no way from {} to {}", Text(feet), Text(goal)));
+    }
+    if (path.Length() < kArrivalDistance) {
+        if (path.status == NavPathStatus::Complete) return false;
+        throw Failure(fmt::format("the way to {} ends at {}", Text(goal), Text(feet)));
+    }
+    if (!path.linkStarts.empty() && Distance(path.corners[path.linkStarts[0]], feet) < kLadderDistance) {
+        Climb({path.corners[path.linkStarts[0]], path.corners[path.linkStarts[0] + 1]});
+        return true;
+    }
+    const auto isAhead = [&](Vec3 corner) { return Length(Flattened(corner - feet)) > kCornerDistance; };
+    const Vec3 corner = *std::find_if(path.corners.begin() + 1, path.corners.end() - 1, isAhead);
+    MindTheCeiling(crawlSpaces);
+    OpenDoorAhead(corner);
+    StepTowards(Sneaking() ? AroundCreakingBoards(corner) : corner);
+    return true;
+}
+
+Vec3 Pilot::AroundCreakingBoards(Vec3 corner) {
+    const Vec3 feet = game.Feet();
+    const auto crosses = [&](const Bounds& board, Vec3 from, Vec3 to) {
+        for (float part = 0; part <= 1; part += 0.05f) {
+            const Vec3 point = Lerp(from, to, part) + kUp * 0.3f;
+            if (board.Contains(point)) return true;
+        }
+        return false;
+    };
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    for (const Bounds& found : creakingBoards) {
+        const Bounds board{found.min - Vec3{kBodyRadius, 0.5f, kBodyRadius},
+                           found.max + Vec3{kBodyRadius, 0.5f, kBodyRadius}};
+        if (board.Contains(feet + kUp * 0.3f) || !crosses(board, feet, corner)) continue;
+        std::optional<Vec3> best;
+        for (const Vec3& side : {Vec3{board.min.x, 0, board.min.z}, Vec3{board.min.x, 0, board.max.z},
+                                 Vec3{board.max.x, 0, board.min.z}, Vec3{board.max.x, 0, board.max.z}}) {
+            const Vec3 outside = side + Normalized(Flattened(side - board.Center())) * kBodyRadius + kUp * feet.y;
+            const std::optional<Vec3> spot = navigation.NearestPoint(outside, 0.3f);
+            if (!spot || Distance(Flattened(*spot), Flattened(outside)) > 0.1f || crosses(board, feet, *spot)) continue;
+            if (!navigation.FindPath(feet, *spot, scratch) || scratch.corners.size() > 2) continue;
+            if (!best ||
+                Distance(feet, *spot) + Distance(*spot, corner) < Distance(feet, *best) + Distance(*best, corner)) {
+                best = spot;
+            }
+        }
+        if (best) return *best;
+    }
+    return corner;
+}
+
+void Pilot::FindCreakingBoards() {
+    creakingBoards.clear();
+    for (const Ref<Collider>& collider : game.GetWorld().GetScene().FindAll<Collider>()) {
+        const auto& components = collider->GetObject().Components();
+        const bool creaks = std::ranges::any_of(components, [](const std::unique_ptr<Component>& component) {
+            return component->GetTypeInfo().name == "DoNoiseOnPlayerTriggerEnter";
+        });
+        if (creaks) creakingBoards.push_back(collider->GetBounds());
+    }
+}
+
+std::vector<Ref<Collider>> Pilot::CrawlSpaces() {
+    std::vector<Ref<Collider>> crawlSpaces = game.GetWorld().GetScene().FindAll<Collider>();
+    std::erase_if(crawlSpaces, [](const Ref<Collider>& collider) { return !collider->HasTag("Crouch"); });
+    return crawlSpaces;
+}
+
+bool Pilot::FreeToWalk() {
+    if (!game.HasControl()) return false;
+    for (const std::string_view name : {"WalkKeys", "Joystick"}) {
+        const Ref<SceneObject> view = FindElement(game.GetWorld(), name);
+        if (view && ElementProbe::Of(*view).visible) return true;
+    }
+    return false;
+}
+
+bool Pilot::Sneaking() { return sneaking && game.Service<ISettings>().DifficultyMode() != DifficultyMode::Ghost; }
+
+bool Pilot::Evade() {
+    if (!Sneaking() || !FreeToWalk()) return false;
+    std::vector<Sighting> hunters = lookout.Hunters();
+    if (hunters.empty()) return false;
+    std::vector<std::string> names;
+    for (const Sighting& enemy : hunters) names.push_back(Describe(enemy));
+    fmt::print("[{:7.1f}] evades {} at {}\n", game.Now(), fmt::join(names, ", "), Text(game.Feet()));
+
+    const ScopeExit letGo{[this] { controls.LetGo(); }};
+    const std::vector<Ref<Collider>> crawlSpaces = CrawlSpaces();
+    // Somebody who stays on his heels for so long is better faced on the errand.
+    const double giveUp = game.Now() + kLongestEvasion;
+    double calmSince = game.Now();
+    double nextPlan = game.Now();
+    std::optional<Vec3> refuge;
+    while (game.Player().Alive() && game.Now() < giveUp) {
+        if (!game.HasControl()) {
+            Struggle();
+            Halt();
+            continue;
+        }
+        hunters = lookout.Hunters();
+        if (!hunters.empty()) {
+            calmSince = game.Now();
+        } else if (game.Now() - calmSince > kCalmSeconds) {
+            break;
+        }
+        if (!hunters.empty() && game.Now() >= nextPlan) {
+            refuge = FindRefuge(hunters, refuge);
+            nextPlan = game.Now() + kPlanSeconds;
+        }
+        if (!refuge || Distance(*refuge, game.Feet()) < kArrivalDistance) {
+            Halt();
+            continue;
+        }
+        try {
+            if (!StepAlong(*refuge, crawlSpaces)) refuge.reset();
+        } catch (const Failure&) {
+            refuge.reset();
+        }
+    }
+    Halt();
+    return true;
+}
+
+std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current) {
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    const Vec3 feet = game.Feet();
+    std::optional<Vec3> best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    // He keeps to the refuge that he is running to while he can still get there: turning this way and that lets the
+    // enemy close in.
+    if (current && Distance(*current, feet) > 1 && RefugeWorth(*current, enemies).value_or(-kUnsafe) > -kUnsafe / 2) {
+        return current;
+    }
+    // The stairs are the best way out of a room, so the storeys above and below count too.
+    for (const float storey : {0.f, kStoreyHeight, -kStoreyHeight}) {
+        for (const float radius : {5.f, 10.f, 16.f}) {
+            for (int bearing = 0; bearing < 360; bearing += 45) {
+                const Vec3 around =
+                    feet + kUp * storey + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
+                const std::optional<Vec3> spot = navigation.NearestPoint(around, 1.5f);
+                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop) continue;
+                const std::optional<float> worth = RefugeWorth(*spot, enemies, 2 * radius + 4 + std::abs(storey) * 3);
+                if (worth && *worth > bestScore) {
+                    bestScore = *worth;
+                    best = spot;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<float> Pilot::RefugeWorth(Vec3 spot, std::span<const Sighting> enemies, float longest) {
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    if (!navigation.FindPath(game.Feet(), spot, scratch) || scratch.status != NavPathStatus::Complete) return {};
+    const float length = scratch.Length();
+    if (length > longest) return {};
+    const std::vector<Vec3> way = scratch.corners;
+
+    // How near an enemy can come to him on the way, allowing for the distance it covers meanwhile; how far it has to
+    // go; and whether it can see him there.
+    float margin = std::numeric_limits<float>::infinity();
+    float remoteness = std::numeric_limits<float>::infinity();
+    bool hidden = true;
+    for (const Sighting& enemy : enemies) {
+        const float pace = std::clamp(enemy.speed, 2.5f, 4.f) / kPlayerSpeed;
+        // Beyond the first few steps its way round counts, as far as the end of his.
+        float walked = 0;
+        Vec3 from = way.front();
+        for (const Vec3& corner : way) {
+            for (; walked < kFirstSteps && Distance(from, corner) > kWayStep; walked += kWayStep) {
+                from += Normalized(corner - from) * kWayStep;
+                margin = std::min(margin, Distance(from, enemy.feet) - pace * walked);
+            }
+        }
+        const bool reaches =
+            navigation.FindPath(enemy.feet, spot, scratch) && scratch.status == NavPathStatus::Complete;
+        const float itsWay = reaches ? scratch.Length() : 2 * Distance(enemy.feet, spot);
+        margin = std::min(margin, itsWay - pace * length);
+        remoteness = std::min(remoteness, itsWay);
+        hidden = hidden && !lookout.InLineOfSight(enemy, spot);
+    }
+    float worth = std::min(margin, 4.f) * 2 + std::min(remoteness, 30.f) * 0.5f + (hidden ? kHiddenWorth : 0);
+    if (margin < kCatchMargin) worth -= kUnsafe;
+    return worth;
+}
+
+bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
+    double deadline = game.Now() + seconds;
+    while (!condition()) {
+        if (game.Now() >= deadline) return false;
+        const double before = game.Now();
+        if (Evade()) {
+            deadline += game.Now() - before;
+            continue;
+        }
+        if (!game.HasControl()) Struggle();
+        game.Frame();
+    }
+    return true;
+}
+
+void Pilot::Struggle() {
+    if (!Sneaking()) return;
+    const Ref<SceneObject> button = FindElement(game.GetWorld(), "EscapeButton");
+    if (button && ElementProbe::Of(*button).tappable) controls.TapAt(ElementProbe::Of(*button).tapPoint);
 }
 
 void Pilot::StepTowards(Vec3 point) {

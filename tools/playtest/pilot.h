@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "engine/navigation/nav_path.h"
+#include "lookout.h"
 
 namespace vorn {
 class Collider;
@@ -27,6 +28,16 @@ public:
     bool HasSelected(const SceneObject& object);
     void SetCrouched(bool crouched);
 
+    /// Where enemies can catch him, he keeps out of their way: `Evade` gets him away from those that chase him or see
+    /// him, out of their sight if he can, and back to his errand once they have given up. Answers whether he had to.
+    bool Evade();
+    void SetSneaking(bool sneaking) { this->sneaking = sneaking; }
+    bool Sneaking();
+    /// As `GameProbe::WaitFor`, but he gets out of the way meanwhile, and the time that this takes is not counted.
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& condition, double seconds);
+    /// Frees him when a bird has knocked him down.
+    void Struggle();
+
     void SetTimeLimit(double seconds) { timeLimit = seconds; }
 
 private:
@@ -34,6 +45,19 @@ private:
     std::optional<Vec3> FindStandpoint(const SceneObject& object);
     /// Turns towards the point and walks once it is ahead, for one frame.
     void StepTowards(Vec3 point);
+    /// One frame of the walk along the path to the goal, which it finds anew: false once he is there.
+    bool StepAlong(Vec3 goal, std::span<const Ref<Collider>> crawlSpaces);
+    std::vector<Ref<Collider>> CrawlSpaces();
+    /// The boards that creak, loudly enough to bring an enemy, and the way past them to the corner if there is one.
+    void FindCreakingBoards();
+    Vec3 AroundCreakingBoards(Vec3 corner);
+    /// A place near him that he can reach before the enemies, out of their sight if there is one.
+    std::optional<Vec3> FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current);
+    /// How good a refuge the spot is; none if he cannot walk there in so many metres.
+    std::optional<float> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
+                                     float longest = std::numeric_limits<float>::infinity());
+    /// In control and offered the keys or the stick to walk with.
+    bool FreeToWalk();
     void OpenDoorAhead(Vec3 point);
     void MindTheCeiling(std::span<const Ref<Collider>> crawlSpaces);
     void Climb(NavLinkEnds ladder);
@@ -42,7 +66,11 @@ private:
 
     GameProbe& game;
     Controls& controls;
+    Lookout lookout{game};
     NavPath path;
+    NavPath scratch;
+    std::vector<Bounds> creakingBoards;
+    bool sneaking = true;
     double timeLimit = 120;
     bool crawling = false;
     float dodgeSide = 1;

@@ -7,13 +7,14 @@
 #include "engine/render/mesh_collision.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/row_of_children.h"
 
 namespace vorn {
 
 void RegisterRenderTypes(TypeRegistry& types) {
     types.Add<Material, Mesh, Sky>();
     types.Add<Atmosphere, Camera, Light, LightBox, LineRenderer, MeshCollision, MeshRenderer, ParticleEmitter,
-              SpriteRenderer>();
+              RowOfChildren, SpriteRenderer>();
 }
 
 }  // namespace vorn

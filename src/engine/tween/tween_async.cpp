@@ -1,23 +1,30 @@
 #include "engine/tween/tween_async.h"
 
 namespace vorn {
+namespace {
+
+/// Stands for one wait on the callbacks that it adds to its animation, which are skipped and dropped once it is gone.
+class WaitOnTween final : public Tracked {};
+
+Task<> AwaitEnd(Tween tween, CancellationToken token) {
+    const WaitOnTween wait;
+    Task<> ended;
+    {
+        // Only the animation holds the promise, so that a wait on one that goes down with its world is freed too.
+        const Promise<> promise;
+        const auto finish = [promise] { promise.Complete(); };
+        tween.OnComplete(&wait, finish).OnKill(&wait, finish);
+        ended = promise.GetTask();
+    }
+    const Connection cancellation = token.OnCancel([tween] { tween.Kill(); });
+    co_await ended;
+}
+
+}  // namespace
 
 Task<> TweenAsyncExtensions::DOAsync(const Tween& tween, const CancellationToken& token) {
     if (token.IsCancelled() || !tween.IsActive()) return {};
-
-    // Only the animation holds the wait, so the waiters of one that goes down with its world are freed too.
-    struct Wait {
-        Promise<> ended;
-        Connection cancellation;
-    };
-    const auto wait = std::make_shared<Wait>();
-    wait->cancellation = token.OnCancel([tween] { tween.Kill(); });
-    const auto finish = [wait] {
-        wait->cancellation.Disconnect();
-        wait->ended.Complete();
-    };
-    tween.OnComplete(nullptr, finish).OnKill(nullptr, finish);
-    return wait->ended.GetTask();
+    return AwaitEnd(tween, token);
 }
 
 }  // namespace vorn

@@ -25,6 +25,20 @@ Rect ShownPart(SceneObject& element, const Canvas& canvas) {
     return part;
 }
 
+/// False for an element whose own graphics are all switched off, unless something inside it is drawn. An element
+/// without graphics of its own, such as a panel, is judged by the rest.
+bool DrawsSomething(const SceneObject& element) {
+    bool hasOwn = false;
+    bool ownIsOn = false;
+    element.ForEach<Graphic>([&](const Graphic& graphic) {
+        hasOwn = true;
+        ownIsOn |= graphic.IsComponentEnabled();
+    });
+    if (!hasOwn || ownIsOn) return true;
+    return std::ranges::any_of(element.FindAllInChildren<Graphic>(),
+                               [](const Ref<Graphic>& graphic) { return graphic->IsLive(); });
+}
+
 bool Answers(SceneObject* hit, const SceneObject& element) {
     SceneObject* receiver = FindHandlerOf<IPressHandler>(hit);
     if (!receiver) receiver = FindHandlerOf<IDragHandler>(hit);
@@ -54,7 +68,8 @@ ElementProbe ElementProbe::Of(SceneObject& element) {
 
     const Ref<Canvas> canvas = element.FindInParents<Canvas>();
     if (!canvas) return probe;
-    probe.visible = element.IsActive() && canvas->IsLive() && GroupEffect::At(element).opacity >= kFaintest;
+    probe.visible = element.IsActive() && canvas->IsLive() && GroupEffect::At(element).opacity >= kFaintest &&
+                    DrawsSomething(element);
     if (canvas->IsInWorld()) return probe;
 
     const Rect part = ShownPart(element, *canvas);

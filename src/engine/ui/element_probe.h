@@ -10,7 +10,8 @@ struct ElementProbe {
 
     /// In screen pixels; empty for an element in the world.
     Rect rect;
-    /// Active on a live canvas, not faded out and, on the screen, not wholly outside it or cut off.
+    /// Active on a live canvas, not faded out, drawn (not a graphic that is switched off) and, on the screen, not
+    /// wholly outside it or cut off.
     bool visible = false;
     /// The middle of the part that shows.
     Vec2 tapPoint;

@@ -143,11 +143,7 @@ bool Player::CanStandup() const {
     const Vec3 position = Controller().GetTransform().Position();
     const Shape head = Shape::Sphere(position + kUp * kHeadroomSweepLift, kHeadroomSweepRadius);
     auto hit = physics->CastShape(head, kUp, kHeadroomSweepLength, checkStandupLayers, Triggers::Ignore);
-    if (!hit) {
-        // The boxes of the interaction markers are solid, but in nobody's way.
-        const LayerMask obstacles = ~LayerMask::Of(GetWorld().GetProject().LayerNamed("HUD"));
-        hit = physics->CastRay({position, kUp}, kHeadroomRayLength, obstacles, Triggers::Ignore);
-    }
+    if (!hit) hit = physics->CastRay({position, kUp}, kHeadroomRayLength);
     return !hit || hit->collider == movement->CharacterController();
 }
 

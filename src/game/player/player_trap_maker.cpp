@@ -35,10 +35,26 @@ void PlayerTrapMaker::Describe(Schema<PlayerTrapMaker>& schema) {
                 &PlayerTrapMaker::physics);
 }
 
-void PlayerTrapMaker::OnStartGame(int startAmount) {
+void PlayerTrapMaker::OnStart() {
     adsService->OnRewardedVideoAvailableEvent.AddOnce(this, &PlayerTrapMaker::OnRewardedVideoAvailable);
+}
+
+void PlayerTrapMaker::OnStartGame(int startAmount) {
     trapAmount = startAmount;
     RefreshButton();
+}
+
+void PlayerTrapMaker::OnFrame() {
+    if (!button || button == TrapButton()) return;
+    // F1 leaves the trap buttons of both schemes as they were; the player would lose his with the old one.
+    const Ref<IGameInputView> old = std::exchange(button, TrapButton());
+    if (old->Visible()) {
+        button->Show(CancellationToken{});
+    } else {
+        button->Hide(CancellationToken{});
+    }
+    // While a video shows, its result does the refresh.
+    if (!videoResult.IsConnected()) RefreshButton();
 }
 
 void PlayerTrapMaker::OnRewardedVideoAvailable(bool available) {
@@ -50,13 +66,13 @@ Ref<IGameInputView> PlayerTrapMaker::TrapButton() const {
 }
 
 void PlayerTrapMaker::RefreshButton() {
-    IGameInputView& button = *TrapButton();
+    button = TrapButton();
     const bool hasTraps = trapAmount > 0;
-    press = button.OnActionBegin.Connect(this, hasTraps ? &PlayerTrapMaker::PutTrap : &PlayerTrapMaker::OfferVideo);
-    button.ChangeIcon(hasTraps ? putTrapSprite : videoPutTrapSprite);
-    CountBadge(button).SetActive(hasTraps);
-    if (hasTraps) button.ChangeText(std::to_string(trapAmount));
-    button.CanInteract(hasTraps || adsService->RewardedVideoReady());
+    press = button->OnActionBegin.Connect(this, hasTraps ? &PlayerTrapMaker::PutTrap : &PlayerTrapMaker::OfferVideo);
+    button->ChangeIcon(hasTraps ? putTrapSprite : videoPutTrapSprite);
+    CountBadge(*button).SetActive(hasTraps);
+    if (hasTraps) button->ChangeText(std::to_string(trapAmount));
+    button->CanInteract(hasTraps || adsService->RewardedVideoReady());
 }
 
 void PlayerTrapMaker::PutTrap() {
@@ -67,8 +83,7 @@ void PlayerTrapMaker::PutTrap() {
                                                    CancellationToken{});
         return;
     }
-    if (const auto floor =
-            physics->CastRay({trapTransform->Position(), -kUp}, kDeepestFloor, layerMask, Triggers::Ignore)) {
+    if (const auto floor = physics->CastRay({trapTransform->Position(), -kUp}, kDeepestFloor, layerMask)) {
         const Ref<SceneObject> trap = factory->InstantiateTemplate(trapTemplate);
         trap->GetTransform().SetPose(floor->point + kUp * kTrapLift, trapTransform->Rotation());
         --trapAmount;

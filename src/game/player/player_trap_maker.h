@@ -24,6 +24,9 @@ public:
     void OnRewardedVideoAvailable(bool available) override;
 
 private:
+    void OnStart() override;
+    /// Follows the trap button to the scheme that F1 has made current.
+    void OnFrame() override;
     Ref<IGameInputView> TrapButton() const;
     void RefreshButton();
     void PutTrap();
@@ -45,6 +48,8 @@ private:
     Ref<ICanvasRoot> canvasRoot;
     Ref<Physics> physics;
 
+    /// The button that was last made to place or to offer a video.
+    Ref<IGameInputView> button;
     Connection press;
     Connection videoResult;
     int trapAmount = 0;

@@ -1,4 +1,5 @@
 #include "engine/localization/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_fixture.h"
@@ -129,6 +130,20 @@ TEST_F(Layout, TextWrapsOrShrinksToFit) {
     shrunk.SetText(std::string(400, 'w') + "\xff\xe2");
     EXPECT_EQ(shrunk.FittedFontSize(), 10);
     EXPECT_TRUE(shrunk.Overflows());
+}
+
+TEST_F(Layout, AnElementIsShownOnlyWhenSomethingOfItIsDrawn) {
+    Show(R"(
+  - {name: Dot, components: [Image: {size: 10, enabled: false}]}
+  - name: Badge
+    components: [Image: {size: 40, enabled: false}]
+    children: [{components: [Label: {text: "3"}]}]
+  - {name: Panel, components: [RectTransform: {size: 40}]})");
+    for (const auto& [element, shown] : {std::pair{"Dot", false}, {"Badge", true}, {"Panel", true}}) {
+        EXPECT_EQ(Probe(element).visible, shown) << element;
+    }
+    world.On<Image>("Dot").SetComponentEnabled(true);
+    EXPECT_TRUE(Probe("Dot").visible);
 }
 
 TEST_F(Layout, AScrollViewCentresAnEntryAsFarAsItsEndsAllow) {

@@ -21,6 +21,8 @@ PuzleDataAsset:
 TEST(DataAssets, APuzzleSharesItsItemsAndPlacesWithTheLevel) {
     GameWorld world{kAssets};
     const auto puzzle = world.Assets().Find<IPuzleData>("test_gate");
+    EXPECT_TRUE(puzzle->Items().empty() && puzzle->Locations().empty()) << "until the hint catalogue takes it in";
+    puzzle->Initialize();
     const ItemSpawnLocationData& place = puzzle->Items().at(0)->Locations().at(0);
 
     EXPECT_EQ(puzzle->Items().at(0), world.Assets().Find<ItemDataAsset>("test_key"));

@@ -185,6 +185,7 @@ TEST_F(Runs, ThreeLostDaysEndInGameOver) {
         Die();
         AwaitShown("TransitionTitle");
         EXPECT_THAT(TextOf(world, "TransitionTitle"), HasSubstr(daysLeft));
+        EXPECT_FALSE(IsShown(world, "Crosshair")) << "the day is over";
         AwaitControl();
         EXPECT_NEAR(PlayerX(), x, 0.01);
     }
@@ -215,7 +216,7 @@ TEST_F(Runs, HardHasOneLifeAndAMissingCutsceneIsSkipped) {
     AwaitShown("GameOverScreen");
     AwaitMenu();
     EXPECT_THAT(cutscenes, ElementsAre());
-    EXPECT_EQ(world.Logged("has no cutscene \"GameOver"), 1);
+    EXPECT_EQ(world.Logged("has no cutscene"), 0);
 }
 
 TEST_F(Runs, TheTutorialCostsNoLifeAndIsPlayedUntilItSucceeds) {

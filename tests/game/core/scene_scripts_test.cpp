@@ -69,6 +69,21 @@ TEST_F(SceneScripts, AProjectileSticksAndMarksAnythingButVorn) {
     EXPECT_FALSE(Exists("Dart") || Exists("OtherDart") || Exists("FirstMark"));
 }
 
+TEST_F(SceneScripts, AProjectilesMarkGoesAlongWithWhatMovesButStaysOnScenery) {
+    world.Spawn(R"(
+- {name: Wall, layer: Doors, position: [20, 0, 0], components: [BoxCollider]}
+- {name: Cart, position: [30, 0, 0], components: [BoxCollider, RigidBody: {kinematic: true}]}
+- {template: test/dart, position: [20, 1, 0]}
+- {template: test/dart, position: [30, 1, 0]}
+)");
+    world.Run(1);
+    const auto& roots = world.GetScene().Roots();
+    EXPECT_EQ(std::ranges::count_if(roots, [](const SceneObject* root) { return root->Name() == "Mark"; }), 1);
+    EXPECT_TRUE(world.Object("Wall").Children().empty());
+    ASSERT_EQ(world.Object("Cart").Children().size(), 1U);
+    EXPECT_EQ(world.Object("Cart").Children().front()->Name(), "Mark");
+}
+
 TEST_F(SceneScripts, AWalkerPushesWhatIsTaggedAndSetsOffVolumesThatAskForHisTag) {
     world.Spawn(R"(
 - {name: Walker, tag: Player, position: [20, 0, 0], components: [CharacterController, PlayerPushRigidbodies: {pushForceObjects: 2}]}
@@ -93,7 +108,7 @@ TEST_F(SceneScripts, TimePlayingCountsNeitherAPauseNorWhatFollowsTheRun) {
     world.Spawn(R"(
 - components:
     - AchieveCheckableEventOnTimePlaying: {secondsToWait: 2, eventToAchieveName: Early}
-    - AchieveCheckableEventOnTimePlaying: {secondsToWait: 4, eventToAchieveName: Late}
+    - AchieveCheckableEventOnTimePlaying: {secondsToWait: 4, eventToAchieveName: Late, countDown: false, secondsWaiting: 0}
 )");
     world.GetClock().SetTimeScale(0);
     world.Run(3);

@@ -96,13 +96,14 @@ ItemDataAsset:
       - locationAsset: {locationName: Pantry}
         positions: [{position: [0, 1, 0], guid: test_shelf}, {position: [0, 2, 0], guid: test_shelf}]
   test_idea: {itemName: idea, startItemAmount: 1}
+  test_spare: {itemName: spare, itemTemplate: test/cup, startItemAmount: 1}
 ItemSpawnDataAsset:
   places: {items: [{itemAsset: test_cup}]}
 Template:
   test/cup: {}
   services/items:
     components:
-      - ItemSourceService: {items: [test_cup, test_idea]}
+      - ItemSourceService: {items: [test_cup, ~, test_idea]}
       - ItemSpawnService
       - ItemsFacade: {itemsSpawnService: ., itemsSourceService: ., itemsSpawnData: places}
 )"};
@@ -123,6 +124,18 @@ TEST_F(Items, ThePoolPlacesTheFirstInstanceHandsOutTheRestAndThenGrows) {
     EXPECT_TRUE(made->IsActive() && !made->Parent());
     EXPECT_EQ(pool.GetGameplayItem("cup", true, true), placed);
     EXPECT_FALSE(pool.GetGameplayItem("idea", true, false) || pool.GetGameplayItem("Cup", true, false));
+    EXPECT_FALSE(pool.GetItem("spare") || pool.GetGameplayItem("spare", true, false)) << "not on the level's list";
+    auto& unlisted = world
+                         .Spawn(R"(
+- components:
+    - ItemSourceService
+    - ItemSpawnService
+    - ItemsFacade: {itemsSpawnService: ., itemsSourceService: ., itemsSpawnData: places}
+)")
+                         .Require<IItemsFacade>();
+    unlisted.OnStartGame();
+    EXPECT_FALSE(unlisted.GetItem("cup") || unlisted.GetGameplayItem("spare", true, false))
+        << "an empty list holds none";
 
     std::set<float> heights;
     for (int run = 0; run < 12; ++run) {
@@ -180,6 +193,7 @@ Template:
     auto& events = world.Resolve<ICheckableEventsProvider>();
     settings.SetCurrentGameLifes(3);
     progress.InitializeGame({});
+    EXPECT_EQ(world.Logged("Enable progress of game starting at location Initial"), 1);
     EXPECT_TRUE(world.Object("First").IsActive());
     EXPECT_FALSE(world.Object("Second").IsActive() || world.On<IInteractable>("Second").Enabled() ||
                  world.Object("Snare").IsActive());
@@ -194,6 +208,7 @@ Template:
     EXPECT_TRUE(world.Object("First").IsActive() && world.Object("Second").IsActive() &&
                 world.On<IInteractable>("Second").Enabled());
     EXPECT_EQ(world.Logged("StartMission MissionName=menu_play"), 1);
+    EXPECT_EQ(world.Logged("Enable progress of game starting at location 3"), 1);
     EXPECT_EQ(world.On<Label>("TransitionTitle").Text(), "Play");
 
     for (const int lives : {2, 1}) {

@@ -84,6 +84,31 @@ TEST_F(EnemyDoors, ATwoWayDoorOpensAwayFromTheNearestSide) {
         world.Finish(door.InteractByEnemy({}, {}));
     }
     EXPECT_THAT(door.GetClosestPositionToInteract(Vorn<IEnemyWalker>()), IsNear(PositionOf()));
+
+    // Without a side to open away from, it turns to no rotation at all.
+    world.Spawn(R"(
+- name: Sideless
+  template: kit/enemy_swing_door
+  position: [-4, 0, 6]
+  overrides: {Leaf: {components: [InteractableByEnemyOpenCloseBidirectional: {doorRotations: []}]}}
+)");
+    auto& sideless = world.On<IInteractableByEnemy>("Sideless/Leaf");
+    const Vec3 closed = world.On<Collider>("Sideless/Leaf").GetBounds().Center();
+    world.Finish(sideless.InteractByEnemy({0, 0, 1}, {}));
+    EXPECT_TRUE(world.On<IOpenClose>("Sideless/Leaf").IsOpen());
+    EXPECT_THAT(world.On<Collider>("Sideless/Leaf").GetBounds().Center(), IsNear(closed, 0.01f));
+}
+
+TEST_F(EnemyDoors, AnEnemyWithoutHandsLeavesTheDoorAlone) {
+    Begin(R"(
+- {position: [4, 1.5, 5.6], components: [BoxCollider: {size: [0.3, 3, 10]}]}
+- {position: [4, 1.5, -5.6], components: [BoxCollider: {size: [0.3, 3, 10]}]}
+- {name: Door, template: kit/enemy_door, position: [4, 0, 0], rotation: [0, 90, 0]}
+- {name: Vorn, template: cast/vorn, with: {start: Middle/Waypoint}, without: [EnemyInteractor]}
+)");
+    MakeNoise({9, 0, 0});
+    world.Run(10);
+    EXPECT_FALSE(IsOpen());
 }
 
 TEST_F(EnemyDoors, ADoorwayKeepsItsSizeOverANewDayWithSomeoneInside) {

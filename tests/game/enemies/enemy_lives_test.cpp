@@ -110,6 +110,40 @@ TEST_F(EnemyLives, CancelledFlowsClearTheirFlags) {
     EXPECT_TRUE(Walks());
 }
 
+TEST_F(EnemyLives, ASightReactionEndsACustomAnimationBeforeItsNextClip) {
+    Build();
+    StartDay();
+    const std::vector<ClipRef> clips(3, Clip("HumanoidSit"));
+    const Task<bool> custom = Driver().PlayCustomAnimation(clips, true, 2);
+    world.Run(3.5);
+    Driver().SeePlayerReaction({});
+    world.Run(0.6);
+    EXPECT_TRUE(custom.IsDone());
+    EXPECT_FALSE(world.Finish(custom));
+}
+
+TEST_F(EnemyLives, ADownedEnemyCanBeBlindedOrCalledAndGoesOnSoWhenItIsUp) {
+    Build(R"(- {name: Vorn, template: test/keeper}
+- {name: Gull, template: test/minion, position: [8, 0, 0]})",
+          "Vorn, Gull");
+    StartDay();
+    MakeNoise(PositionOf() + kRight * 3.0f);
+    ASSERT_EQ(StateOf(), State::GoToCheckLocation);
+    Driver().GetHit("dizzy", false, 3);
+    world.On<IEnemyAnimator>("Gull").GetHit("dizzy", false, 3);
+    world.Run(0.5);
+
+    Vorn<IAI>().GoBlind();
+    world.On<IEnclosableEnemy>("Gull").CallToPosition({-8, 0, 0});
+    EXPECT_EQ(StateOf(), State::Patrol);
+    EXPECT_EQ(StateOf("Gull"), State::AggressiveGoToCheckLocation);
+    world.Run(2);
+    EXPECT_THAT(PositionOf("Gull"), IsNear({8, 0, 0}, 0.5f)) << "it is still down";
+
+    EXPECT_TRUE(Walks("Gull", 10));
+    EXPECT_EQ(StateOf(), State::Patrol);
+}
+
 TEST_F(EnemyLives, AnEnemyDeadForGoodReturnsWithTheNextDay) {
     Build();
     StartDay();
@@ -138,6 +172,19 @@ TEST_F(EnemyLives, ACuredEnemyIsReplacedByAWandererAndNeverComesBack) {
     EXPECT_FALSE(Vorn<IKillable>().IsAlive());
 }
 
+TEST_F(EnemyLives, AWanderersWalkSpeedFollowsItsWalksAndPauses) {
+    Build(R"(- {name: Vorn, template: test/keeper}
+- {name: Tern, template: test/wanderer, position: [4, 0, 3]})");
+    auto& walker = world.On<IEnemyWalker>("Tern");
+    const auto walkSpeed = [&] { return world.On<Animator>("Tern").GetFloat("walkSpeed"); };
+    for (int walk = 0; walk < 2; ++walk) {
+        ASSERT_TRUE(world.RunUntil([&] { return walker.Speed() > 0 && walkSpeed() > 0.5f; }, 10));
+        ASSERT_TRUE(world.RunUntil([&] { return walker.Speed() == 0; }, 20));
+        world.Run(0.5);
+        EXPECT_LT(walkSpeed(), 0.05f) << "it does not walk on the spot while it idles";
+    }
+}
+
 TEST_F(EnemyLives, AfterACutsceneHeGoesOnInHisStateAndLocation) {
     Build();
     Starter().HideEnemiesOnCutscene();
@@ -154,6 +201,16 @@ TEST_F(EnemyLives, AfterACutsceneHeGoesOnInHisStateAndLocation) {
     EXPECT_EQ(StateOf(), State::GoToCheckLocation);
     EXPECT_EQ(Vorn<ILocationChanger>().Location(), Location{3});
     EXPECT_EQ(Vorn<IZoneDetector>().CurrentZone()->TriggerName(), "Exit3");
+}
+
+TEST_F(EnemyLives, ACutsceneThatEndsAfterTheDayStartsNobody) {
+    Build();
+    StartDay();
+    Starter().HideEnemiesOnCutscene();
+    Starter().StopEnemies();
+    world.Finish(Starter().ShowEnemiesAfterCutscene(false));
+    EXPECT_TRUE(world.Object("Vorn").IsActive());
+    EXPECT_FALSE(Walks("Vorn", 5));
 }
 
 TEST_F(EnemyLives, OneWhoIsDownThroughACutsceneGetsUpAndCanEndTheDay) {

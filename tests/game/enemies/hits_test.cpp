@@ -59,6 +59,25 @@ INSTANTIATE_TEST_SUITE_P(Cast, Falls,
                                                           Fall{"marta", Blow::Trap, "HumanoidFall", 20, 35}),
                                           testing::Values(30, 60)));
 
+TEST_F(Hits, OnlyTheSuperVariantIsMarkedElectrocutedBeforeItTellsOfTheShock) {
+    Begin(std::string{kVorn} + R"(
+- {name: Gull, template: cast/gull_curable, position: [8, 0, 0]}
+- {name: Slump, template: spots/slump, position: [-7, 0, 1.5]}
+- {name: Diver, template: cast/drowned_keeper, with: {rest: Slump}}
+)",
+          "Vorn, Gull, Diver");
+    world.Run(1);
+    for (const auto& [who, markedFirst] : {std::pair{"Vorn", false}, {"Gull", false}, {"Diver", true}}) {
+        auto& shock = world.On<IElectrocutable>(who);
+        std::optional<bool> markedWhenTold;
+        const Connection told =
+            shock.OnElectrocuted.Connect(&world.Object(who), [&](float) { markedWhenTold = shock.Electrocuted(); });
+        shock.Electrocute(1);
+        EXPECT_EQ(markedWhenTold, markedFirst) << who;
+        EXPECT_TRUE(shock.Electrocuted()) << who;
+    }
+}
+
 TEST_F(Hits, AnEggStunsButAThingOnTheFloorDoesNot) {
     Begin(std::string{kVorn} + R"(
 - name: Key

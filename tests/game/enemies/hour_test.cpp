@@ -105,7 +105,7 @@ protected:
 
 TEST_F(AnHour, AmongRandomNoisesLeavesNobodyStuckOrOffTheMesh) {
     Begin(kWholeCast + kSleeper, fmt::format("{}", fmt::join(names, ", ")));
-    CastWatch watch{world, Starter().EnemiesAIsObjects()};
+    CastWatch watch{world, Starter().EnemiesPlayChaseMusic()};
     world.SetFrameRate(30);
     Random chance{11};
     const double end = world.GetClock().Now() + 3600;
@@ -159,7 +159,7 @@ TEST(AnHourOnTheLevel, OfNoisesEverywhereLeavesNobodyStuckOrOffTheMesh) {
 
     auto& starter = world.First<IEnemiesStarter>();
     world.Finish(starter.StartEnemies({}));
-    CastWatch watch{world, starter.EnemiesAIsObjects()};
+    CastWatch watch{world, starter.EnemiesPlayChaseMusic()};
     world.SetFrameRate(30);
     const std::vector<Ref<ZoneWaypointData>> waypoints = world.GetScene().FindAll<ZoneWaypointData>();
     Random chance{5};

@@ -99,6 +99,22 @@ TEST_F(Hunt, HeChasesUpALadderAndKillsEndingTheDayOnce) {
     EXPECT_TRUE(world.RunUntil([&] { return daysEnded == 2; }));
 }
 
+TEST_F(Hunt, AWalkerTellsOfItsArrivalAlsoOnTheLadder) {
+    Build(R"(- {name: Vorn, template: test/keeper}
+- {name: Walker, position: [17, 0, -1], components: [NavAgent, EnemyWalkerNavigation: {agent: .}, PathCalculatorAbilityNavigation: {agent: .}]})");
+    auto& walker = world.On<IEnemyWalker>("Walker");
+    auto& agent = world.On<NavAgent>("Walker");
+    const Vec3 top{17, 3.5f, 2.8f};
+    walker.BeginAbility();
+    walker.SetDestination(world.On<IPathCalculator>("Walker").CalculatePath(top), top);
+    int onTheLadder = 0;
+    const Connection arrivals =
+        walker.OnWalkingDestinationReached.Connect(nullptr, [&] { onTheLadder += agent.IsOnLink(); });
+    ASSERT_TRUE(world.RunUntil([&] { return agent.IsOnLink(); }, 10));
+    ASSERT_TRUE(world.RunUntil([&] { return !agent.IsOnLink(); }, 10));
+    EXPECT_GT(onTheLadder, 0);
+}
+
 TEST_F(Hunt, ThePlayerClimbsTheLadderToo) {
     Build();
     PutPlayerAt({17, 0, 0.5f});
@@ -134,6 +150,35 @@ TEST_F(Hunt, ALostPlayerIsForgottenAfterFourSecondsEvenAfterASecondBegin) {
     EXPECT_EQ(StateOf(), State::FollowPlayer);
     EXPECT_TRUE(Reaches(State::LookForPlayer, 0.5));
     EXPECT_TRUE(Reaches(State::Patrol));
+}
+
+TEST_F(Hunt, TheSightReactionWaitsForTenSecondsOfHisOwnAndTheChaseFollowsItEvenIfItEnds) {
+    Build();
+    StartDay();
+    auto& chase = Vorn<IEnemyFollowPlayerBehaviour>();
+    int reactions = 0;
+    int chases = 0;
+    const Connection reacting = chase.OnSeePlayerReaction.Connect(nullptr, [&] { ++reactions; });
+    const Connection chasing = chase.OnStartFollowingPlayer.Connect(nullptr, [&] { ++chases; });
+
+    // Time that he spends hidden away does not count.
+    Starter().HideEnemiesOnCutscene();
+    world.Run(12);
+    world.Finish(Starter().ShowEnemiesAfterCutscene(false));
+    BeSeen();
+    EXPECT_EQ(reactions, 0);
+    EXPECT_EQ(chases, 1);
+
+    PutPlayerAt(kOutOfSight);
+    ASSERT_TRUE(Reaches(State::Patrol));
+    world.Run(10);
+    BeSeen();
+    EXPECT_EQ(reactions, 1);
+    Vorn<IAI>().GoBlind();
+    PutPlayerAt(kOutOfSight);
+    world.Run(1.5);
+    EXPECT_EQ(StateOf(), State::Patrol);
+    EXPECT_EQ(chases, 2);
 }
 
 TEST_F(Hunt, TheCheckWaitDoesNotEndAChase) {
@@ -220,6 +265,16 @@ TEST_F(Hunt, WithoutAKillerHeSeizesThePlayerAndLetsGo) {
     world.Run(2);
     EXPECT_TRUE(Player().Alive());
     EXPECT_TRUE(Player().CanMove());
+}
+
+TEST_F(Hunt, OnceTheAttackIsDisabledNobodyCatchesThePlayer) {
+    Build();
+    StartDay();
+    Starter().DisableAttack();
+    BeSeen();
+    world.Run(15);
+    EXPECT_TRUE(Player().Alive());
+    EXPECT_EQ(daysEnded, 0);
 }
 
 TEST_F(Hunt, ASightingCallsAnEnemyFromAnotherLocation) {

@@ -113,6 +113,9 @@ TEST_F(Rests, TheDrownedKeeperHasOneSleepVoiceAndOneCryForEachSighting) {
     Vorn<IEnemySeeTarget>().OnTargetLost.Raise();
     Vorn<IEnemySeeTarget>().OnTargetSeen.Raise();
     EXPECT_TRUE(Playing("DrownedBellow"));
+    // Getting up silences him, cry and all.
+    Vorn<IEnemyRestBehaviour>().OnStopSleeping.Raise();
+    EXPECT_FALSE(Playing("DrownedBellow"));
 }
 
 TEST_F(Rests, APlainSleeperGetsUpOnceAndWalksToTheNoise) {

@@ -64,6 +64,13 @@ TEST_F(ZoneGraph, AConfinedEnemyThatHasStrayedGoesHome) {
     EXPECT_THAT(Destinations("East", kSearch), ElementsAre("East/Wardrobe"));
 }
 
+TEST_F(ZoneGraph, AnEmptyListOfZonesLetsAnEnemyWalkInNone) {
+    Build("- {name: Vorn, template: test/keeper, components: [AIZoneLimits: {walkableZones: []}]}");
+    EXPECT_THAT(Destinations("Middle", kPatrol), ElementsAre("Middle/Waypoint"));
+    EXPECT_THAT(Destinations("Middle", kSearch), ElementsAre("Middle/Waypoint"));
+    EXPECT_EQ(world.TakeErrors("ERROR: No puede haber una zona sin conexion a otra"), 100);
+}
+
 TEST_F(ZoneGraph, AnEnemyOutsideAllZonesWaitsWithoutAnError) {
     Build("- {name: Vorn, template: cast/vorn, position: [-18, 0, 8]}");
     StartDay();

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/core/interfaces/items_facade.h"
 #include "game/enemies/ai/interfaces/perception.h"
+#include "game/hints/cheats/cheater_manager.h"
 #include "game/hints/hints_fixture.h"
 #include "game/interaction/interfaces/passwords.h"
 #include "game/interaction/interfaces/weapons.h"
@@ -199,6 +200,32 @@ TEST_F(Radars, TellTheDistanceAndTheFloorAndDrawTheWayUntilHeArrives) {
     EXPECT_NE(arrows[0], arrows[1]);
     MovePlayer({8, 0, 6});
     ExpectStopped();
+}
+
+TEST_F(Radars, ShowAnArrowOnlyBeyondEitherHeight) {
+    SwitchOn("test_key");
+    Transform& key = Pooled("test_key").GetTransform();
+    // Sets the key that much higher than the body, to the last bit, and answers whether an arrow is shown.
+    const auto rise = [&](float height) {
+        // From a whole height the differences are exact; from where he stands some are not to be had.
+        Transform& body = player->PlayerMovement()->CharacterController()->GetTransform();
+        body.SetPosition({0, 1, 0});
+        float y = Body().y + height;
+        bool exact = false;
+        for (int nudge = 0; nudge < 8 && !exact; ++nudge) {
+            key.SetPosition({7, y, 0});
+            const float actual = key.Position().y - Body().y;
+            exact = actual == height;
+            y = std::nextafter(y, actual < height ? 100.0f : -100.0f);
+        }
+        EXPECT_TRUE(exact) << height;
+        world.Frames();
+        return ShowsArrow();
+    };
+    EXPECT_FALSE(rise(2.3f));
+    EXPECT_TRUE(rise(2.31f));
+    EXPECT_FALSE(rise(-2.0f));
+    EXPECT_TRUE(rise(-2.01f));
 }
 
 TEST_F(Radars, StopAtADeathAtTheRunsEndAndWithoutATarget) {

@@ -40,6 +40,11 @@ HintsDataAsset:
       - {itemData: test_key, eventsToUnlockCheat: [Begun, Further]}
 Template:
   test/key: {template: kit/item, with: {asset: test_key, label: test_key}}
+  services/items:
+    components:
+      - ItemSourceService: {items: [test_key, test_note, egg_gun, oil_can]}
+      - ItemSpawnService
+      - ItemsFacade: {itemsSpawnService: ., itemsSourceService: ., itemsSpawnData: {}}
 )";
 
 /// A run under way, with that catalogue.

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 #include "game/hints/catalogue/hints_data_asset.h"
 #include "game/hints/hints_fixture.h"
+#include "game/hints/screen/hint_entries.h"
 
 namespace vorn {
 namespace {
@@ -70,23 +71,43 @@ TEST_F(HintsScreen, SectionsUnlockForOneEntryAndAreSaved) {
     EXPECT_FALSE(Shows("UnlockItemPlaces") || Shows("UnlockItemPuzzles") || Shows("UnlockItemCheat"));
 }
 
-TEST_F(HintsScreen, LinksLeadToTheOtherTabWhichIsStillUpAtTheNextShowing) {
+TEST_F(HintsScreen, FillsItsFirstPageOnceItIsInView) {
+    world.Resolve<IHintsService>().OpenHintsView({});
+    world.Run(0.1);
+    EXPECT_TRUE(IsActive("HintsScreen"));
+    EXPECT_FALSE(IsActive("PuzzlePage") || IsActive("ItemPage"));
+    world.Run(0.2);
+    EXPECT_TRUE(Shows("Hint_test_chest/Chosen") && Shows("UnlockPuzzleDescription"));
+}
+
+TEST_F(HintsScreen, LinksTurnToTheOtherTabAndEachShowingOpensOnThePuzzles) {
     Open();
     Tap("UnlockPuzzleItems");
-    Tap("NeededItem1");
-    EXPECT_TRUE(Shows("Hint_test_key/Chosen"));
+    Tap("NeededItem1", 0.05);
+    EXPECT_TRUE(Shows("Hint_test_key") && !Shows("Hint_test_key/Chosen")) << "the list is given a moment";
+    world.Run(0.1);
+    EXPECT_TRUE(Shows("Hint_test_key/Chosen") && Shows("UnlockItemPuzzles"));
     Tap("CloseHintsButton");
+
     Open();
-    EXPECT_TRUE(Shows("Hint_test_key/Chosen"));
+    EXPECT_TRUE(Shows("Hint_test_chest") && !Shows("Hint_test_key"));
+    EXPECT_TRUE(Shows("UnlockItemPuzzles")) << "the page stays until a line is chosen";
+    Tap("ItemsTab");
+    world.On<HintSelectableView>("Hint_test_well").Select();
+    EXPECT_TRUE(Shows("UnlockItemPuzzles")) << "only the lines of the tab in view choose the page";
+    Tap("Hint_test_note");
+    EXPECT_TRUE(Shows("UnlockItemDescription") && !Shows("UnlockItemPuzzles"));
+
+    Tap("Hint_test_key");
     Tap("UnlockItemPuzzles");
     Tap("LinkedPuzzle1");
     EXPECT_TRUE(Shows("Hint_test_chest/Chosen") && Shows("NeededItem1"));
     EXPECT_FALSE(Shows("LinkedPuzzle1"));
 }
 
-TEST_F(HintsScreen, OpensAtAnItemEvenTheFirstTime) {
-    screen.SelectItemAndShow(key);
-    world.Run(0.5);
+TEST_F(HintsScreen, TheHudIconTurnsToTheItemsForAnItem) {
+    Notice("HintItemButtonActive")->Achieve(key);
+    Open();
     EXPECT_TRUE(Shows("Hint_test_key/Chosen") && Shows("UnlockItemCheat"));
 }
 
@@ -94,6 +115,7 @@ TEST_F(HintsScreen, ACheatWaitsForItsEventsAndIsAskedForAfterTheFade) {
     std::vector<std::string> cheats;
     const Connection onCheat = screen.OnCheat.Connect(nullptr, [&](const std::string& name) {
         EXPECT_FALSE(IsActive("HintsScreen"));
+        EXPECT_TRUE(Paused()) << "the game goes on only after the cheat";
         cheats.push_back(name);
     });
     Open();

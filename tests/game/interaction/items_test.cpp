@@ -20,6 +20,24 @@ TEST_F(Items, OneIsTakenDroppedAndHeardFalling) {
     EXPECT_GE(Played("DropItemDefault"), 1);
 }
 
+TEST_F(Items, ALongOneDroppedAgainstAWallStaysOnThePlayersSide) {
+    world.Spawn(R"(
+- {name: Wall, position: [0, 1.5, 0.6], components: [BoxCollider: {size: [6, 3, 0.2]}]}
+- {name: Detector, template: items/metal_detector, position: [0, 0.1, -1]})");
+    // Looking level, a little up and far up, from close against the wall.
+    for (const float height : {1.5f, 3.0f, 7.0f}) {
+        SceneObject& mark = world.Spawn(fmt::format("- {{name: Mark, position: [0, {}, 10]}}", height));
+        Take("Detector");
+        AimAt("Mark");
+        Hold(Key::W, 0.6);
+        Press(Key::Q, 3);
+        EXPECT_LT(PoseOf("Detector").Position().z, 0.5f) << "looking at a height of " << height;
+        mark.Destroy();
+        PoseOf("Detector").SetPosition({0, 0.1f, -1});
+        world.Frames(2);
+    }
+}
+
 TEST_F(Items, AContainerCountsWhatLiesInItByAnyCollider) {
     world.Resolve<IPasswordsProvider>().RegisterPassword("load", "10");
     world.Spawn(R"(

@@ -75,6 +75,19 @@ TEST_F(Passages, AShortAnimationStillEndsInItsPostureAndShowsTheControls) {
     EXPECT_TRUE(InControl());
 }
 
+TEST_F(Passages, AnAnimationThatIsCutWhileItSettlesStillTakesItsTime) {
+    world.Spawn("- {name: Hop, components: [BasicTeleportAnimation: {usePlayerPosition: true}]}");
+    const CancellationSource source;
+    const Task<> hop = world.On<IPlayAnimation>("Hop").Play(source.Token());
+    world.Run(0.05);
+    source.Cancel();
+    world.Run(0.03);
+    EXPECT_FALSE(hop.IsDone());
+    world.Run(0.05);
+    EXPECT_TRUE(hop.WasCancelled());
+    EXPECT_TRUE(InControl());
+}
+
 TEST_F(Passages, AClipsEventsMoveAPropAndPutItBack) {
     world.Spawn(R"(
 - {name: Shutter, position: [5, 0, 0]}
@@ -123,6 +136,8 @@ TEST_F(Teleports, AnAbortedOneUncoversTheScreenAndFreesHim) {
     teleports.OnEnterZone(world.On<ILocationTrigger>("Well"), source.Token());
     world.Run(0.7);
     source.Cancel();
+    world.Run(0.2);
+    EXPECT_TRUE(teleports.Teleporting()) << "the departure takes its time";
     world.Run(1);
     EXPECT_TRUE(InControl() && !Covered() && !teleports.Teleporting());
 

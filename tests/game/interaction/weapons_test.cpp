@@ -1,9 +1,11 @@
 #include "game/interaction/interfaces/weapons.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/label.h"
 #include "game/enemies/ai/interfaces/death.h"
 #include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/interaction/props_fixture.h"
+#include "game/interaction/weapons/in_hand_buttons.h"
 #include "game/services/interfaces/ads.h"
 
 namespace vorn {
@@ -88,6 +90,51 @@ TEST_F(Weapons, TheElectricGunShocksButNotFromTheFloorOrAgainstAWall) {
     gun.Empty();
     world.Run(1);
     EXPECT_FALSE(Playing("HumLoop"));
+}
+
+TEST_F(Weapons, OnlyTheEggGunSetsItsProjectileFree) {
+    world.Spawn(R"(
+- {name: Eggs, template: items/egg_gun, position: [2, 1, 0]}
+- {name: Sparks, template: items/electric_gun, position: [-2, 1, 0]})");
+    world.Frames();
+    for (const auto& [gun, freed] : {std::pair{"Eggs", true}, {"Sparks", false}}) {
+        auto& shootable = world.On<IShootable>(gun);
+        // An item's body is kinematic until it is let go.
+        shootable.Recharge(Ammunition("kit/item"), 1);
+        const std::vector<SceneObject*> before = world.GetScene().Roots();
+        shootable.Shoot();
+        const std::vector<SceneObject*>& after = world.GetScene().Roots();
+        const auto made = std::ranges::find_if(
+            after, [&](SceneObject* root) { return std::ranges::find(before, root) == before.end(); });
+        ASSERT_NE(made, after.end()) << gun;
+        EXPECT_EQ((*made)->Require<RigidBody>().IsKinematic(), !freed) << gun;
+    }
+}
+
+TEST_F(Weapons, ARechargeShowsTheCountButTheElectricGunNotWhileItsButtonIsOff) {
+    world.Spawn(R"(
+- {name: Eggs, template: items/egg_gun, position: [2, 1, 0]}
+- {name: Sparks, template: items/electric_gun, position: [-2, 1, 0]})");
+    world.Frames();
+    world.On<IShootable>("Eggs").Recharge(Ammunition("kit/egg"), 3);
+    const auto shownCount = [&] {
+        const auto& view = dynamic_cast<const Component&>(*Scheme().ActionButtonInputView());
+        return view.GetObject().FindInChildren<Label>(Search::IncludeInactive)->Text();
+    };
+    struct Case {
+        const char* gun;
+        const char* ammunition;
+        bool buttonOn;
+        const char* shown;
+    };
+    for (const auto& [gun, ammunition, buttonOn, shown] : {Case{"Sparks", "kit/charge", false, "3"},
+                                                           {"Sparks", "kit/charge", true, "1"},
+                                                           {"Eggs", "kit/egg", false, "3"}}) {
+        world.On<ShowActionButtonOnGrabDrop>(gun).SetComponentEnabled(buttonOn);
+        auto& shootable = world.On<IShootable>(gun);
+        shootable.Recharge(Ammunition(ammunition), shootable.Bullets());
+        EXPECT_EQ(shownCount(), shown) << gun << (buttonOn ? " with its button on" : " with its button off");
+    }
 }
 
 TEST_F(Weapons, OnlyItsOwnWatchedVideoRefillsAGun) {

@@ -38,6 +38,31 @@ TEST_F(PlayerBody, CrawlsUnderALowCeilingAndStandsUpOnlyBeyondIt) {
     EXPECT_NEAR(Eye().Position().y, 1.55f, 0.03f);
 }
 
+TEST_F(PlayerBody, WhatIsJustAboveACrouchedPlayerKeepsHimDown) {
+    struct Case {
+        float above;
+        std::string_view layer;
+        bool trigger;
+        bool canStandUp;
+    };
+    const Case cases[] = {
+        {1, "HUD", false, false},    {1, "Triggers", true, false},   {1.42f, "Default", false, false},
+        {1.42f, "HUD", false, true}, {1.5f, "Default", false, true},
+    };
+    world.Finish(player->BendDown({}));
+    world.Run(0.5);
+    const Vec3 centre = Position();
+    for (const Case& test : cases) {
+        SceneObject& ceiling = world.Spawn(fmt::format(
+            "- {{layer: {}, position: [0, {}, 0], components: [BoxCollider: {{size: [0.6, 0.02, 0.6], trigger: {}}}]}}",
+            test.layer, centre.y + test.above + 0.01f, test.trigger));
+        world.Frames();
+        EXPECT_EQ(player->CanStandup(), test.canStandUp) << test.above << " " << test.layer;
+        ceiling.Destroy();
+        world.Frames();
+    }
+}
+
 TEST_F(PlayerBody, ClimbsALadderAndStepsOffAtItsTop) {
     world.Spawn(R"(
 - {position: [0, 1.5, 6], components: [BoxCollider: {size: [4, 3, 10]}]}

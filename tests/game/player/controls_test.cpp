@@ -3,6 +3,7 @@
 #include "game/core/interfaces/run.h"
 #include "game/interaction/interfaces/named_events.h"
 #include "game/player/player_fixture.h"
+#include "game/services/interfaces/ads.h"
 #include "game/story/interfaces/puzzles.h"
 #include "game/ui/interfaces/game_screens.h"
 
@@ -112,6 +113,76 @@ TEST_F(Controls, F1CarriesThePostureOverAndLeavesHiddenControlsHidden) {
     EXPECT_FALSE(player->IsStanding());
 }
 
+TEST_F(Controls, AKeyLetGoStillCountsForTheOtherKeysOfItsFrame) {
+    struct Case {
+        std::vector<Key> before, after;
+        std::vector<BidimensionalInput> reported;
+        BidimensionalInput left;
+    };
+    const Case cases[] = {
+        {{Key::A, Key::W}, {Key::W}, {{-1, 1}}, {0, 1}},
+        {{Key::D, Key::S}, {Key::D}, {{1, -1}}, {1, 0}},
+        {{Key::A, Key::D}, {Key::A, Key::D}, {{-1, 0}, {1, 0}}, {1, 0}},
+        {{Key::W}, {}, {}, {0, 0}},
+    };
+    IGameMovementInputView& keys = *manager->GameInputController()->MovementInput();
+    for (const Case& test : cases) {
+        for (const Key key : test.before) input.PressKey(key);
+        world.Frames();
+        for (const Key key : test.before) input.ReleaseKey(key);
+        for (const Key key : test.after) input.PressKey(key);
+        std::vector<BidimensionalInput> reported;
+        const Connection listening = keys.OnActionBegin.Connect(nullptr, [&] { reported.push_back(keys.Input()); });
+        world.Frames();
+        EXPECT_EQ(reported, test.reported);
+        EXPECT_EQ(keys.Input(), test.left);
+        for (const Key key : test.after) input.ReleaseKey(key);
+        world.Frames();
+    }
+}
+
+TEST_F(Controls, HidingThemEndsAMovementOnlyWhileItIsHeld) {
+    int ends = 0;
+    const Connection counting = manager->OnMovementActionEnd.Connect(nullptr, [&] { ++ends; });
+    world.Finish(manager->HideControlsView({}));
+    world.Finish(manager->ShowControlsView(true, {}));
+    const auto countEndsOfAHide = [&] {
+        world.Frames(2);
+        ends = 0;
+        const Task<> hiding = manager->HideControlsView({});
+        const int counted = ends;
+        world.Finish(hiding);
+        world.Finish(manager->ShowControlsView(true, {}));
+        return counted;
+    };
+    EXPECT_EQ(countEndsOfAHide(), 0);
+    input.PressKey(Key::W);
+    EXPECT_EQ(countEndsOfAHide(), 1);
+    input.ReleaseKey(Key::W);
+
+    SwitchScheme();
+    EXPECT_EQ(countEndsOfAHide(), 0);
+    const Vec2 stick = Probe("Joystick").rect.Center();
+    input.BeginTouch(0, stick);
+    input.MoveTouch(0, stick + Vec2{0, 50});
+    EXPECT_EQ(countEndsOfAHide(), 1);
+    input.EndTouch(0, stick);
+}
+
+TEST_F(Controls, F1CarriesOverTheButtonsAsTheyWereWhenItWasPressed) {
+    const Ref<IGameInputController> old = manager->GameInputController();
+    world.Finish(old->ShootWeaponInputView()->Show(CancellationToken{}));
+    input.PressKey(Key::F1);
+    input.ReleaseKey(Key::F1);
+    world.Frames();
+    old->DropItemInputView()->Show(0, CancellationToken{});
+    old->ShootWeaponInputView()->Hide(0, CancellationToken{});
+    world.Run(1);
+    ASSERT_NE(manager->GameInputController(), old);
+    EXPECT_FALSE(manager->GameInputController()->DropItemInputView()->Visible());
+    EXPECT_TRUE(manager->GameInputController()->ShootWeaponInputView()->Visible());
+}
+
 TEST_F(Controls, OneFingerWalksWhileAnotherLooks) {
     SwitchScheme();
     const Vec2 stick = Probe("Joystick").rect.Center();
@@ -173,6 +244,24 @@ TEST_F(Controls, TenTapsEndAStunAndTwoStunsFreeHimOnce) {
     world.Run(2);
     EXPECT_EQ(freed, 2);
     EXPECT_TRUE(Shows("Joystick") && Shows("CrouchButton") && !Shows("WalkKeys"));
+}
+
+TEST_F(Controls, TheEscapeEndsWithACatchOrTheRunOnlyOnceItHasFadedIn) {
+    ICatchedInputView& overlay = *manager->CatchedInputView();
+    const std::function<void()> ends[] = {
+        [&] { player->Catch(world.Object("Start").GetTransform(), {}); },
+        [&] { world.Resolve<IGameRestarter>().EndGame(); },
+    };
+    for (const auto& end : ends) {
+        const Task<> escape = overlay.Show(CancellationToken{});
+        world.Frames(2);
+        end();
+        world.Run(0.5);
+        EXPECT_FALSE(escape.IsDone());
+        end();
+        EXPECT_TRUE(escape.IsDone());
+        world.Finish(overlay.Hide(CancellationToken{}));
+    }
 }
 
 TEST_F(Controls, AStunEndsWithItsDayAndDoesNotFreeACaughtPlayer) {
@@ -259,6 +348,87 @@ TEST_F(Controls, TrapsRunOutAndOnlyAWatchedVideoBringsMore) {
     EXPECT_EQ(Probe("TrapKey/Count").text, "3");
     Press(Key::T);
     EXPECT_EQ(TrapsLaid(), 2);
+}
+
+TEST_F(Controls, TrapsAreLaidWithTheButtonOfWhicheverSchemeIsCurrent) {
+    GiveTraps(3);
+    SwitchScheme();
+    EXPECT_EQ(Probe("TrapButton").text, "3");
+    Tap("TrapButton");
+    EXPECT_EQ(TrapsLaid(), 1);
+
+    EndDay();
+    BeginDay();
+    EXPECT_EQ(Probe("TrapButton").text, "2");
+    Tap("TrapButton");
+    EXPECT_EQ(TrapsLaid(), 2);
+
+    SwitchScheme();
+    EXPECT_EQ(Probe("TrapKey/Count").text, "1");
+    Press(Key::T);
+    EXPECT_EQ(TrapsLaid(), 3);
+    EXPECT_FALSE(Shows("TrapKey/Count"));
+}
+
+TEST_F(Controls, TheTrapButtonHearsOfVideosBeforeTheFirstRun) {
+    SwitchScheme();
+    EndDay();
+    BeginDay();
+    for (const bool available : {false, true}) {
+        world.Resolve<IAdsService>().OnRewardedVideoAvailableEvent.Raise(available);
+        world.Frames();
+        EXPECT_EQ(Probe("TrapButton").tappable, available);
+    }
+}
+
+TEST_F(Controls, ATrapLandsOnWhatTheRayMeetsFirstOnItsLayers) {
+    struct Case {
+        std::string_view layer;
+        bool trigger;
+        float height;
+    };
+    const Case cases[] = {{"Default", true, 0.41f}, {"Default", false, 0.41f}, {"Items", false, 0.1f}};
+    GiveTraps(3);
+    for (const Case& test : cases) {
+        SceneObject& shelf = world.Spawn(
+            fmt::format("- {{layer: {}, position: [0, 0.3, 0.3], components: [BoxCollider: {{size: [1, 0.02, 1], "
+                        "trigger: {}}}]}}",
+                        test.layer, test.trigger));
+        world.Frames();
+        Press(Key::T);
+        SceneObject& trap = world.Object("PlayerTrap");
+        EXPECT_NEAR(trap.GetTransform().Position().y, test.height, 0.01f) << test.layer << " " << test.trigger;
+        shelf.Destroy();
+        trap.Destroy();
+        world.Frames();
+    }
+}
+
+TEST_F(Controls, AKeyIsNamedForWhatItOffersAndACountStaysBesideIt) {
+    const Ref<IGameInputView> action = manager->GameInputController()->ActionButtonInputView();
+    const std::string ownName = Probe("ActionKey/Purpose").text;
+    action->ChangeText("Light");
+    EXPECT_EQ(Probe("ActionKey/Purpose").text, "Light");
+    EXPECT_EQ(Probe("ActionKey/Count").text, "");
+
+    action->ChangeText("3");
+    EXPECT_EQ(Probe("ActionKey/Purpose").text, ownName);
+    EXPECT_EQ(Probe("ActionKey/Count").text, "3");
+
+    // A key that names nothing but its count keeps its own name.
+    GiveTraps(2);
+    EXPECT_EQ(Probe("TrapKey/Count").text, "2");
+    EXPECT_NE(Probe("TrapKey/Purpose").text, "2");
+
+    // The touch button writes the name under itself, and the count in its badge.
+    SwitchScheme();
+    const Ref<IGameInputView> button = manager->GameInputController()->ActionButtonInputView();
+    button->ChangeText("Encender");
+    EXPECT_EQ(Probe("ActionButton/Name").text, "Encender");
+    EXPECT_EQ(Probe("ActionButton/Face/Count").text, "");
+    button->ChangeText("4");
+    EXPECT_EQ(Probe("ActionButton/Name").text, "");
+    EXPECT_EQ(Probe("ActionButton/Face/Count").text, "4");
 }
 
 TEST_F(Controls, ALaidTrapSpringsUnderAnEnemyButNotUnderThePlayer) {

@@ -5,6 +5,7 @@
 #include "game/interaction/interfaces/weapons.h"
 #include "game/player/interfaces/preview.h"
 #include "game/player/player_fixture.h"
+#include "game/player/preview/interactable_hud.h"
 
 namespace vorn {
 namespace {
@@ -53,6 +54,22 @@ TEST_F(Hands, OfferOnlyWhatIsInReachAndEnabled) {
     EXPECT_FALSE(Shows("UseKey") || Shows("KeyboardItemName"));
 }
 
+TEST_F(Hands, APressBeforeTheNameHasFadedInUsesTheItemButLeavesItThere) {
+    int uses = 0;
+    const Connection used = world.On<IInteractable>("CrankArm").OnInteract.Connect(nullptr, [&] { ++uses; });
+    Eye().LookAt(world.Object("CrankArm").GetTransform().Position());
+    player->PlayerCamera()->Free();
+    ASSERT_TRUE(world.RunUntil([&] { return player->ItemsSelector()->ItemSelected() != nullptr; }));
+    manager->GameInputController()->InteractInputView()->ForceAction();
+    world.Run(1);
+    EXPECT_EQ(uses, 1);
+    EXPECT_FALSE(Hand().CarryingItem());
+
+    Press(Key::E, 1);
+    EXPECT_EQ(uses, 2);
+    EXPECT_EQ(Hand().CurrentItem(), Item("CrankArm"));
+}
+
 TEST_F(Hands, TakeSwapAndDropInBothSchemes) {
     Take("CrankArm");
     EXPECT_EQ(Hand().CurrentItem(), Item("CrankArm"));
@@ -82,6 +99,20 @@ TEST_F(Hands, ADropReleasesTheItemWithoutItsClipButNotOneThatHasGone) {
     world.On<IConsumable>("CrankGrip").Consume(true);
     world.Run(1);
     EXPECT_FALSE(world.Object("CrankGrip").IsActive() || Hand().CarryingItem());
+}
+
+TEST_F(Hands, WhatHearsOfADropMayEmptyTheHandAtOnce) {
+    Take("CrankArm");
+    int dropped = 0;
+    const Connection listening = Hand().OnItemDropped.Connect(nullptr, [&] {
+        if (++dropped == 1) Hand().DropItem();
+    });
+    Hand().DropItem(CancellationToken{});
+    EXPECT_EQ(dropped, 2);
+    EXPECT_FALSE(Hand().CarryingItem());
+    ExpectLoose("CrankArm");
+    world.Run(1);
+    ExpectLoose("CrankArm");
 }
 
 TEST_F(Hands, AnItemConsumedDuringItsGrabStaysGone) {
@@ -167,6 +198,26 @@ TEST_F(Hands, ADoorShowsTheMarkerOnThePlayersSideOnly) {
     ASSERT_EQ(markers.size(), 2);
     EXPECT_TRUE(markers[0]->Hud()->Visible());
     EXPECT_FALSE(markers[1]->Hud()->Visible());
+}
+
+TEST_F(Hands, AMarkersLocalOffsetTurnsWithItsObject) {
+    world.Spawn(R"(
+- {name: Turned, position: [2, 1, 3], rotation: [0, 90, 0], components: [AddInteractableHUD: {offset: [1, 0.5, 0]}]}
+- name: TurnedInTheWorld
+  position: [2, 1, 3]
+  rotation: [0, 90, 0]
+  components: [AddInteractableHUD: {offset: [1, 0.5, 0], localOffset: false}]
+)");
+    world.Frames();
+    EXPECT_THAT(world.Object("HUDInteractableChild_Turned").GetTransform().Position(), IsNear({2, 1.5f, 2}));
+    EXPECT_THAT(world.Object("HUDInteractableChild_TurnedInTheWorld").GetTransform().Position(), IsNear({3, 1.5f, 3}));
+
+    // One that has a turn of its own takes the offset along its own axes, into its parent's.
+    SceneObject& marker = world.Spawn("- {rotation: [0, 90, 0], components: [InteractableHUD]}");
+    marker.SetParent(&world.Object("Turned"));
+    marker.Require<InteractableHUD>().Initialize(world.Resolve<IItemsInteractorPreview>(), {}, {}, true, {1, 0.5f, 0},
+                                                 true, false);
+    EXPECT_THAT(marker.GetTransform().Position(), IsNear({1, 1.5f, 3}));
 }
 
 TEST_F(Hands, TheEndOfARunLeavesNeitherItemNorMarkers) {

@@ -256,6 +256,7 @@ TEST_F(Scripting, MessagesFillTheirGaps) {
         EXPECT_EQ(Message(), shown) << reaction;
         ASSERT_TRUE(world.RunUntil([&] { return Message().empty(); }));
     }
+    EXPECT_EQ(world.Logged("Unknown"), 0) << "a missing code is shown as it is, without a word";
 }
 
 TEST_F(Scripting, NotesAreReadAndASignSpeaksWhileItIsLookedAt) {

@@ -24,11 +24,12 @@ class RunEvents final : public Component,
     void InitializeGame(CancellationToken) override {}
     Task<> OnStartLocation(Location, CancellationToken) override { return {}; }
     void OnStartNewDay() override {}
-    const std::vector<Ref<SceneObject>>& EnemiesAIsObjects() const override { return enemies; }
+    const std::vector<Ref<SceneObject>>& EnemiesPlayChaseMusic() const override { return enemies; }
     Task<> StartEnemies(CancellationToken) override { return {}; }
     void StopEnemies() override {}
     void HideEnemiesOnCutscene() override {}
     Task<> ShowEnemiesAfterCutscene(bool) override { return {}; }
+    void DisableAttack() override {}
 
     std::vector<Ref<SceneObject>> enemies;
 };

@@ -98,6 +98,44 @@ TEST(Valves, TheOrderChangesFromRunToRun) {
     EXPECT_GT(orders.size(), 1u);
 }
 
+TEST(Valves, AWheelListedTwiceIsJudgedByItsFirstPlace) {
+    // Drawn so that the order would be right if the second place of A counted for its second press.
+    const std::vector<std::string> orderOfTheSecondPlace{"Tag1", "Tag3", "Tag2"};
+    bool drawn = false;
+    for (std::uint64_t seed = 1; seed <= 40 && !drawn; ++seed) {
+        StoryWorld world{"", seed};
+        world.Place(R"(
+- name: Board
+  components:
+    - PasswordOfInteractables: {interactableObjects: [A, B, A]}
+    - PuzzleRandomizer: {keysTransforms: [SlotA, SlotB, SlotA2], keys: [Tag1, Tag2, Tag3]}
+    - RightPasswordFeedbackMaterials: {renderers: [Lamp], rightMaterial: valves/lamp_green, eventToAchieveName: Solved}
+    - WrongPasswordFeedbackMaterials:
+        {renderers: [Lamp], initialMaterial: valves/lamp_red, neutralMaterial: valves/lamp_dark, wrongText: wrong}
+  children:
+    - {name: A, components: [Interactable]}
+    - {name: B, components: [Interactable]}
+    - {name: SlotA}
+    - {name: SlotB}
+    - {name: SlotA2}
+    - {name: Tag1}
+    - {name: Tag2}
+    - {name: Tag3}
+    - {name: Lamp, components: [MeshRenderer: {mesh: {sphere: 0.1}, material: valves/lamp_red}]}
+)");
+        std::vector<std::string> order;
+        for (const char* slot : {"SlotA", "SlotB", "SlotA2"}) order.push_back(world.Object(slot).Children()[0]->Name());
+        if (order != orderOfTheSecondPlace) continue;
+        drawn = true;
+        world.Use("A");
+        world.Use("B");
+        world.Run(3);
+        EXPECT_FALSE(world.Events().IsAchieved("Solved"));
+        EXPECT_THAT(world.hud.message.messages, ElementsAre("wrong"));
+    }
+    EXPECT_TRUE(drawn);
+}
+
 TEST(CodeDisplays, ShowTheRunsCode) {
     StoryWorld world;
     world.Resolve<IPasswordsProvider>().RegisterPassword("office", "4079");

@@ -165,6 +165,15 @@ TEST(TrackCarts, ComeAndGoInTurnAndStopAtEachStopper) {
     EXPECT_FALSE(world.IsActive("Terminus"));
 }
 
+TEST(TrackCarts, AnEmptyNameIsAnEventLikeAnyOther) {
+    StoryWorld world;
+    world.Place("- {template: cart/line, position: [10, 0, 0], with: {goEvent: ''}}");
+    world.Events().Achieve("CartCalled");
+    ASSERT_TRUE(world.RunUntil([&] { return world.Events().IsAchieved("CartArrived"); }, 5));
+    world.Events().Achieve("");
+    EXPECT_TRUE(world.RunUntil([&] { return world.Events().IsAchieved("CartGone"); }, 5));
+}
+
 TEST(CardLockers, OnlyTheOneWithThePrizeOpensAndOnlyWithPowerAndCard) {
     std::set<std::string> chosen;
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {

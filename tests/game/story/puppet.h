@@ -23,11 +23,12 @@ public:
     void StopAI() override {}
     void GoBlind() override {}
     Task<> RestartAI() override { return Note("restart"); }
-    const std::vector<Ref<SceneObject>>& EnemiesAIsObjects() const override { return nobody; }
+    const std::vector<Ref<SceneObject>>& EnemiesPlayChaseMusic() const override { return nobody; }
     Task<> StartEnemies(CancellationToken) override { return {}; }
     void StopEnemies() override {}
     void HideEnemiesOnCutscene() override { Note("hide"); }
     Task<> ShowEnemiesAfterCutscene(bool restart) override { return Note(restart ? "show anew" : "show"); }
+    void DisableAttack() override {}
 
     std::vector<std::string> calls;
 

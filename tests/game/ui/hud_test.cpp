@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -156,6 +157,35 @@ TEST_F(Hud, TheDiaryMarksTheFirstRecipeOfEachRun) {
     EXPECT_FALSE(diary.Visible());
 }
 
+TEST_F(Hud, TheDiaryWritesOnlyTheLinesThatWereSwitchedOn) {
+    world.Spawn(R"(
+- name: Notebook
+  components:
+    - CanvasGroup
+    - DiaryUIView:
+        closeButton: Close
+        optionsWidget: Tabs
+        diaryOptions: [{optionID: 0, content: Hints, textsParent: Hints}, {optionID: 1, content: Recipe, textsParent: Recipe}]
+  children:
+    - {name: Close, template: ui/menu_button}
+    - name: Tabs
+      components: [OptionSelectionWidget: {options: [HintsTab, RecipeTab]}]
+      children: [{name: HintsTab, template: ui/option}, {name: RecipeTab, template: ui/option, with: {value: 1}}]
+    - name: Hints
+      children:
+        - {name: First, children: [{name: Words, components: [Label]}]}
+        - {name: Spare, active: false, children: [{name: Words, components: [Label]}]}
+        - {name: Second, children: [{name: Words, components: [Label]}]}
+    - {name: Recipe, active: false, children: [{name: Only, children: [{name: Words, components: [Label]}]}]}
+)");
+    world.Frames();
+    auto& diary = world.On<IDiaryUIView>("Notebook");
+    diary.UpdateContent({"Try the well", "Mind the dog"}, {"diary_recipe", "2 of oil"});
+    EXPECT_EQ(world.On<Label>("Notebook/Hints/Second/Words").Text(), "Mind the dog");
+    EXPECT_FALSE(world.Object("Notebook/Hints/Spare").IsSelfActive());
+    EXPECT_EQ(world.On<Label>("Notebook/Recipe/Only/Words").Text(), "Recipe") << "a hidden page has its lines too";
+}
+
 TEST_F(Hud, TheBannerNamesEachNewPlaceAndMakesWayForCutscenes) {
     world.Spawn("- {name: Zone, position: [40, 0.87, 0], components: [ZoneTrigger: {locationName: menu_credits}]}");
     auto& player = world.Resolve<IPlayer>();
@@ -188,11 +218,16 @@ TEST_F(Hud, TheBannerNamesEachNewPlaceAndMakesWayForCutscenes) {
 
 TEST_F(Hud, ThePopupAnswersTheButtonThatWasPressed) {
     const auto popup = Root().PopupView();
-    for (const auto& [button, answer] : {std::pair{"PopupCancel", false}, {"PopupAccept", true}}) {
-        const Task<bool> asked = popup->ShowAcceptCancelPopUp({"menu_play"}, "menu_play", "menu_back", {});
-        Tap(world, button);
-        EXPECT_EQ(asked.Result(), answer);
+    for (int popups = 0; popups < 2; ++popups) {
+        for (const auto& [button, answer] : {std::pair{"PopupCancel", false}, {"PopupAccept", true}}) {
+            const Task<bool> asked = popup->ShowAcceptCancelPopUp({"menu_play"}, "menu_play", "menu_back", {});
+            Tap(world, button);
+            EXPECT_EQ(asked.Result(), answer);
+        }
     }
+    // The buttons' own sounds answer the same clicks, and stay for the next popup.
+    EXPECT_EQ(world.Get<Audio>().PlayCount("MenuBack"), 2);
+    EXPECT_EQ(world.Get<Audio>().PlayCount("MenuClick"), 2);
     const Task<bool> told = popup->ShowAcceptPopUp({"menu_play", "menu_back"}, "popup_ui_button_accept", {});
     world.Run(0.3);
     EXPECT_EQ(TextOf(world, "PopupText"), "Play\nBack");

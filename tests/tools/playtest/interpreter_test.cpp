@@ -11,9 +11,11 @@ using testing::HasSubstr;
 class Scripts : public testing::Test {
 protected:
     /// Answers why the script failed, or "".
-    std::string Play(std::string_view text) {
+    std::string Play(std::string_view text, const std::vector<std::string>& fixed = {}) {
         try {
-            Interpreter{game, {}}.Run(ReadScript(folder.Write("test.play", text)));
+            Interpreter interpreter{game, {}};
+            for (const std::string& assignment : fixed) interpreter.Fix(assignment);
+            interpreter.Run(ReadScript(folder.Write("test.play", text)));
             return "";
         } catch (const Failure& failure) {
             return failure.what();
@@ -41,6 +43,14 @@ end
 expect equal ${all} aa--
 )"),
               "");
+}
+
+TEST_F(Scripts, AVariableGivenFromOutsideOutlastsTheScriptsOwnSetting) {
+    const std::string script = "set level Ghost\nset other x\nexpect equal ${level}${other} Hardx";
+    EXPECT_EQ(Play(script, {"level=Hard"}), "");
+    EXPECT_THAT(Play(script), HasSubstr("not so"));
+    EXPECT_EQ(Play("expect equal ${a} x=y", {"a=x=y"}), "");
+    EXPECT_THAT(Play("", {"=Hard"}), HasSubstr("expected NAME=VALUE"));
 }
 
 TEST_F(Scripts, EveryKindOfFailureNamesItsLine) {

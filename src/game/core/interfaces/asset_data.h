@@ -52,8 +52,10 @@ public:
 /// A puzzle, with the items and the places that it involves.
 class IPuzleData : public virtual IAssetData {
 public:
+    /// Both are empty until `Initialize`, which the hint catalogue calls for its own puzzles.
     virtual const std::vector<AssetRef<IItemData>>& Items() const = 0;
     virtual const std::vector<AssetRef<ISpawnLocationData>>& Locations() const = 0;
+    virtual void Initialize() = 0;
 };
 
 }  // namespace vorn

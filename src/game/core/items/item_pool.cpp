@@ -31,12 +31,7 @@ public:
     const std::vector<AssetRef<ItemDataAsset>>& Items() const override { return items; }
 
 private:
-    void OnInjected() override {
-        if (items.empty()) items = GetWorld().Assets().All<ItemDataAsset>();
-        std::erase_if(items, [](const auto& item) { return !item; });
-    }
-
-    /// When content lists none: every item that it defines.
+    /// In content order. An empty entry is kept, and skipped wherever the list is read.
     std::vector<AssetRef<ItemDataAsset>> items;
 };
 
@@ -59,7 +54,7 @@ public:
         itemInstances.clear();
         SceneObject& holder = GetScene().CreateObject("CurrentItems");
         for (const auto& item : source.Items()) {
-            if (!item->ItemTemplate()) continue;
+            if (!item || !item->ItemTemplate()) continue;
             auto& instances = itemInstances[item->Name()];
             for (int made = 0; made < item->StartItemAmount(); ++made) {
                 instances.emplace_back(InstantiateItem(*item)).itemInstance->SetParent(&holder);
@@ -108,12 +103,15 @@ public:
         if (!itemsSpawnData) return Log().Error("No se ha encontrado el ItemSpawnerEditor");
         itemsSpawnService->Spawn(*itemsSourceService);
         for (ItemSpawnLocation& record : itemsSpawnData->Items()) record.GameInitialize();
-        for (const auto& item : itemsSourceService->Items()) PlaceAtRandom(*item);
+        for (const auto& item : itemsSourceService->Items()) {
+            if (item) PlaceAtRandom(*item);
+        }
     }
 
     Ref<IItemData> GetItem(const std::string& itemName) const override {
         const auto& items = itemsSourceService->Items();
-        const auto found = std::ranges::find_if(items, [&](const auto& item) { return item->Name() == itemName; });
+        const auto found =
+            std::ranges::find_if(items, [&](const auto& item) { return item && item->Name() == itemName; });
         return found == items.end() ? nullptr : found->Get();
     }
 

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kStartEventsDelayMilliseconds = 1000;
 
+/// A named location by its name, another by its number.
+std::string LocationText(Location location) {
+    const std::string_view name = EnumName(location);
+    return name.empty() ? std::to_string(static_cast<int>(location)) : std::string{name};
+}
+
 /// Its puzzles' objects, and then their interactables.
 void SwitchPuzzles(const IGameProgressItem& mission, bool on) {
     for (const IGamePuzzleItem* puzzle : mission.Puzzles()) {
@@ -123,7 +129,7 @@ private:
     }
 
     Task<> OnEnableGameProgress(const IGameProgressItem* mission, CancellationToken token) {
-        Log().Info("Enable progress of game starting at location {}", static_cast<int>(mission->StartLocation()));
+        Log().Info("Enable progress of game starting at location {}", LocationText(mission->StartLocation()));
         currentGame = mission;
         analyticsService->CustomEvent("StartMission", {{"MissionName", mission->ChapterName()}});
         for (const IGameProgressItem* other : ProgressItems) {

@@ -86,7 +86,7 @@ void HorrorGame::WakeLevel(const CancellationToken& token) {
     camera->StartCamera();
 
     audioProvider->SetNormalPostEffects();
-    chaseAudioBehaviour->Initialize(enemiesStarter->EnemiesAIsObjects(), token);
+    chaseAudioBehaviour->Initialize(enemiesStarter->EnemiesPlayChaseMusic(), token);
 }
 
 void HorrorGame::GiveControl(const CancellationToken& token) {

@@ -110,6 +110,8 @@ public:
     static void Describe(Schema<AchieveCheckableEventOnTimePlaying>& schema) {
         schema.Base<AchievingScript>()
             .Required("secondsToWait", &AchieveCheckableEventOnTimePlaying::secondsToWait)
+            .Field("countDown", &AchieveCheckableEventOnTimePlaying::countDown)
+            .Field("secondsWaiting", &AchieveCheckableEventOnTimePlaying::secondsWaiting)
             .Inject(&AchieveCheckableEventOnTimePlaying::gameRestarter)
             .Method("BeginCountTime", &AchieveCheckableEventOnTimePlaying::BeginCountTime);
     }

@@ -67,8 +67,9 @@ private:
     void LeaveMark(SceneObject& struck, const ContactPoint& contact) const {
         SceneObject& effect = GetScene().Instantiate(impactEffect, contact.point + contact.normal * kImpactClearance,
                                                      Facing(-contact.normal));
-        const bool isScenery = struck.GetLayer() == Layer{} && !struck.FindInParents<IMover>();
-        if (!isScenery) effect.SetParent(&struck);
+        // What nothing moves is scenery; the mark on anything else goes along with it.
+        const bool isStatic = !struck.FindInParents<IMover>();
+        if (!isStatic) effect.SetParent(&struck);
         effect.DestroyAfter(kImpactSeconds);
     }
 

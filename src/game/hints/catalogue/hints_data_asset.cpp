@@ -30,7 +30,10 @@ void HintsDataAsset::Initialize() {
     itemEntries.clear();
     puzleEntries.clear();
     for (const HintItemData& entry : items) itemEntries.push_back(&entry);
-    for (const HintPuzleData& entry : puzles) puzleEntries.push_back(&entry);
+    for (HintPuzleData& entry : puzles) {
+        entry.InitializePuzle();
+        puzleEntries.push_back(&entry);
+    }
 }
 
 void HintsSource::Initialize(World& world) {

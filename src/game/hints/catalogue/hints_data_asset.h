@@ -36,6 +36,7 @@ public:
 
     const IAssetData& Subject() const override { return *puzleData; }
     Ref<IPuzleData> PuzleData() const override { return puzleData.Get(); }
+    void InitializePuzle() { puzleData->Initialize(); }
 
 private:
     AssetRef<PuzleDataAsset> puzleData;

@@ -13,8 +13,12 @@ public:
     const std::string& Description() const override { return puzleDescription; }
     TextureRef Icon() const override { return icon; }
     bool HasCheats() const override { return hasCheats; }
-    const std::vector<AssetRef<IItemData>>& Items() const override { return items; }
-    const std::vector<AssetRef<ISpawnLocationData>>& Locations() const override { return locations; }
+    const std::vector<AssetRef<IItemData>>& Items() const override { return itemList; }
+    const std::vector<AssetRef<ISpawnLocationData>>& Locations() const override { return locationList; }
+    void Initialize() override {
+        itemList = items;
+        locationList = locations;
+    }
 
 private:
     std::string puzleName;
@@ -23,6 +27,8 @@ private:
     std::vector<AssetRef<ISpawnLocationData>> locations;
     std::vector<AssetRef<IItemData>> items;
     bool hasCheats = false;
+    std::vector<AssetRef<IItemData>> itemList;
+    std::vector<AssetRef<ISpawnLocationData>> locationList;
 };
 
 }  // namespace vorn

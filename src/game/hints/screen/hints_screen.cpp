@@ -47,22 +47,24 @@ public:
         puzleModule->OnClickLinkedItemEvent.Add(this, &HintsUIView::SelectItem);
 
         hintsLoader->BuildHintsViews(*mediator->Source());
-        for (const HintsUILoader::Lines* lines : {&hintsLoader->PuzlesViews(), &hintsLoader->ItemViews()}) {
-            for (const Ref<ISelectableHintView>& line : *lines) {
-                line->OnSelectHintView.Add(this, &HintsUIView::OnClickSelectItem);
-                MarkIfCompleted(line);
-                if (!selectedItem) selectedItem = line;
-            }
+        for (const HintsUILoader::Lines* lines : {&hintsLoader->ItemViews(), &hintsLoader->PuzlesViews()}) {
+            for (const Ref<ISelectableHintView>& line : *lines) MarkIfCompleted(line);
         }
-        if (selectedItem) selectedItem->Select();
+        if (const Ref<SelectOption> tab = optionsWidget->GetOption(kPuzlesTab)) tab->InteractSelectOption();
+        // A catalogue without puzzles starts at its first item.
+        for (const HintsUILoader::Lines* lines : {&hintsLoader->PuzlesViews(), &hintsLoader->ItemViews()}) {
+            if (selectedItem || lines->empty()) continue;
+            selectedItem = lines->front();
+            selectedItem->Select();
+        }
     }
 
+    /// The page is brought up to date once the screen is in view.
     Task<> Show(CancellationToken token) override {
         // The pause comes first, so that the fades run on unscaled time.
         if (settings->IsPlaying()) pauseController->PauseGame(false, token);
-        const Task<> fade = View::Show(token);
+        co_await View::Show(token);
         UpdateData();
-        return fade;
     }
 
     void SelectItem(const Ref<IItemData>& item) override { FollowLink(hintsLoader->ItemViews(), *item, "item"); }
@@ -82,6 +84,22 @@ private:
     void OnStart() override {
         View::OnStart();
         closeButton->OnClick.Add(this, &HintsUIView::Close);
+        optionsWidget->OnUpdateValue.Add(this, &HintsUIView::ListenToShownTab);
+    }
+
+    /// Only the lines of the tab in view choose the page. The tab bar reports its value at each showing too.
+    void ListenToShownTab() {
+        const bool items = optionsWidget->GetInt() == kItemsTab;
+        for (const Ref<ISelectableHintView>& line : hintsLoader->ItemViews()) Listen(line, items);
+        for (const Ref<ISelectableHintView>& line : hintsLoader->PuzlesViews()) Listen(line, !items);
+    }
+
+    void Listen(const Ref<ISelectableHintView>& line, bool listens) {
+        if (listens) {
+            line->OnSelectHintView.AddOnce(this, &HintsUIView::OnClickSelectItem);
+        } else {
+            line->OnSelectHintView.Remove(this, &HintsUIView::OnClickSelectItem);
+        }
     }
 
     void OnClickSelectItem(const Ref<ISelectableHintView>& line) {
@@ -91,20 +109,12 @@ private:
         UpdateData();
     }
 
-    /// Brings up the tab and the page of the selected line. The tab bar forgets its choice whenever it is hidden.
+    /// Brings up the page of the selected line, whichever tab is in view.
     void UpdateData() {
         if (!selectedItem) return;
-        SwitchTab(TabOf(selectedItem));
         const Ref<IHintModule> page = modules[TabOf(selectedItem)];
         if (page != selectedModule) SwitchPage(page);
         selectedModule->UpdateData(selectedItem->Data());
-    }
-
-    /// Answers whether the other tab was up.
-    bool SwitchTab(int tab) {
-        if (optionsWidget->GetInt() == tab) return false;
-        optionsWidget->OnOptionSelected(tab);
-        return true;
     }
 
     void SwitchPage(const Ref<IHintModule>& page) {
@@ -122,8 +132,13 @@ private:
         if (found != lines.end()) Reveal(*found, kind);
     }
 
+    /// The line's own tab is chosen as a press would, so that the line can choose the page.
     Task<> Reveal(Ref<ISelectableHintView> line, std::string_view kind) {
-        if (SwitchTab(TabOf(line))) co_await WaitSeconds(kSettleSeconds, TimeBase::Wall);
+        const int tab = TabOf(line);
+        if (optionsWidget->GetInt() == (tab == kItemsTab ? kPuzlesTab : kItemsTab)) {
+            optionsWidget->GetOption(tab)->InteractSelectOption();
+            co_await WaitSeconds(kSettleSeconds, TimeBase::Wall);
+        }
         Log().Info("Select {} {}", kind, line->Data().Subject().Name());
         line->Select();
         SnapTo(line);
@@ -132,7 +147,7 @@ private:
     void SnapTo(const Ref<ISelectableHintView>& line) {
         GetWorld().Get<Ui>().RefreshLayout();
         const HintsLoaderData& list =
-            TabOf(line) == kItemsTab ? hintsLoader->ItemsConfig() : hintsLoader->PuzlesConfig();
+            selectedModule == modules[kItemsTab] ? hintsLoader->ItemsConfig() : hintsLoader->PuzlesConfig();
         UIExtensions::ScrollToCenter(*list.scroll, *line->ViewRect());
     }
 

@@ -70,7 +70,8 @@ Task<> PlayAnimation::EndAnimation(CancellationToken token) {
     camera.Transform()->SetEuler(animationEndRotation);
     KeepLookDirection(*player);
 
-    co_await timeAdapter->Delay(kSettleMilliseconds, token);
+    // The settling takes its time whatever happens meanwhile; then a play that was cut short goes no further.
+    co_await timeAdapter->Delay(kSettleMilliseconds);
     // The posture buttons ignore a press while a change is under way.
     co_await postureChange;
     token.ThrowIfCancelled();

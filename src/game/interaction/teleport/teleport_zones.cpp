@@ -141,7 +141,7 @@ private:
         player->SetCanMove(false);
         if (const auto exit = from->ExitPlayAnimation()) {
             departure.push_back(exit->Play(token));
-            co_await timeAdapter->Delay(kDepartureMilliseconds, token);
+            co_await timeAdapter->Delay(kDepartureMilliseconds);
         }
         if (InStartingMission()) {
             Log().Info("Start mission...");

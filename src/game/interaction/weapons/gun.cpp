@@ -66,9 +66,10 @@ void Gun::Recharge(const TemplateRef& newBulletTemplate, int amount) {
     const bool gained = count > bullets;
     if (count > 0) checkableEventsProvider->Achieve(rechargedEventName);
     bulletTemplate = newBulletTemplate;
-    SetBullets(count);
+    if (gained) SetBullets(count);
     OnRecharged(gained);
     UpdateButtons();
+    if (WritesCountWhileButtonIsOff() || actionEvent->IsComponentEnabled()) WriteCount();
 }
 
 void Gun::Empty() {
@@ -82,7 +83,7 @@ void Gun::Launch(Vec3 target) {
     const Ref<SceneObject> projectile = factory->InstantiateTemplate(bulletTemplate);
     projectile->GetTransform().SetPosition(muzzle);
     auto& body = projectile->Require<RigidBody>();
-    body.SetKinematic(false);
+    OnMade(body);
     body.SetContinuous(true);
     body.AddForce(Normalized(target - muzzle) * shootForce, ForceMode::Impulse);
     OnLaunched(body);

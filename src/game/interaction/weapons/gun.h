@@ -35,6 +35,10 @@ protected:
     /// Shows the new count on the gun itself.
     virtual void OnBulletsChanged() {}
     virtual void OnRecharged(bool /*gained*/) {}
+    /// Whether a recharge shows the count also while the action button is switched off.
+    virtual bool WritesCountWhileButtonIsOff() const { return true; }
+    /// A projectile, before it is thrown.
+    virtual void OnMade(RigidBody& /*projectile*/) {}
     virtual void OnLaunched(RigidBody& /*projectile*/) {}
 
     TemplateRef bulletTemplate;

@@ -50,6 +50,8 @@ private:
         }
     }
 
+    void OnMade(RigidBody& egg) override { egg.SetKinematic(false); }
+
     void OnLaunched(RigidBody& egg) override {
         egg.GetTransform().SetEuler(RandomUnitValues() * kMostTilt);
         // As a change of speed: an egg has so little inertia that an impulse would spin it beyond all reason.
@@ -78,6 +80,7 @@ private:
     }
 
     int VideoReward() const override { return rechageBulletAmount; }
+    bool WritesCountWhileButtonIsOff() const override { return false; }
 
     void OnBulletsChanged() override {
         if (Bullets() == 0) StopHum();

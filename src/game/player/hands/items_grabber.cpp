@@ -46,9 +46,9 @@ void ItemsGrabber::Receive(const Ref<IGrabbable>& item) {
 
 Task<> ItemsGrabber::DropItem(CancellationToken token) {
     if (dropping || grabbing || !currentItem) co_return;
-    const ScopedFlag busy{dropping};
     const Connection release = itemsGrabberAnimator->OnDropItem.Connect(this, &ItemsGrabber::Release);
     OnItemDropped.Raise();
+    const ScopedFlag busy{dropping};
 
     // However the animation ends, and whether or not it came as far as its event, the item falls.
     const Task<> animation = itemsGrabberAnimator->DoDropAnimation(token);

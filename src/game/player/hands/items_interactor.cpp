@@ -33,10 +33,9 @@ Task<> ItemsInteractor::OfferSelection() {
     const Ref<IGrabbable> held = itemsGrabber->CurrentItem();
     if (selection->Grabbable() && held && !held->CanDrop()) co_return;
 
-    // The player may press before the name has faded in, and means to take the item then too.
-    grabbable = selection->Grabbable();
     co_await ShowName(selection->LocalizedName());
     if (!selection || itemsSelector->ItemSelected() != selection) co_return;
+    grabbable = selection->Grabbable();
 
     const TextureRef icon = selection->InteractIcon();
     Scheme().InteractInputView()->ChangeIcon(icon ? icon : interactionDefaultIcon);

@@ -1,5 +1,7 @@
 #include "game/player/input/action_views.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -9,7 +11,9 @@
 namespace vorn {
 
 void GameInputView::Describe(Schema<GameInputView>& schema) {
-    schema.Base<View>().Field("updateText", &GameInputView::updateText);
+    schema.Base<View>()
+        .Field("updateText", &GameInputView::updateText)
+        .Field("purposeText", &GameInputView::purposeText);
 }
 
 void GameInputView::ChangeIcon(const TextureRef& sprite) {
@@ -22,6 +26,21 @@ void GameInputView::ChangeIcon(const TextureRef& sprite) {
 
 void GameInputView::ChangeText(const std::string& text) {
     if (!updateText) updateText = GetObject().FindInChildren<Label>(Search::IncludeInactive);
+    const bool count = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    if (purposeText && !count) {
+        if (!purposeTerm) purposeTerm = purposeText->Term();
+        purposeText->SetText(text);
+        if (updateText) updateText->SetText("");
+        return;
+    }
+    if (purposeText && purposeTerm) {
+        // A label that had no term of its own is blank again.
+        if (purposeTerm->empty()) {
+            purposeText->SetText("");
+        } else {
+            purposeText->SetTerm(*purposeTerm);
+        }
+    }
     if (updateText) updateText->SetText(text);
 }
 

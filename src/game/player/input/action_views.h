@@ -34,6 +34,11 @@ protected:
 private:
     /// By default the first label below the view.
     Ref<Label> updateText;
+    /// Where a view has one, a word such as "Light" is shown here in place of what the view says it does, and a
+    /// number (bullets, traps) stays a count in `updateText`. One key then has one name.
+    Ref<Label> purposeText;
+    /// The purpose's own term, which a number brings back.
+    std::optional<std::string> purposeTerm;
     BidimensionalInput input;
 };
 

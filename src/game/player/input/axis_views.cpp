@@ -92,13 +92,13 @@ public:
 private:
     void OnFrame() override {
         if (pauseController->IsPaused()) return End();
-        // An axis that was let go is cleared first, or the other one's event would still carry it.
-        if (!devices->IsHeld(Key::S) && !devices->IsHeld(Key::W)) input.vertical = 0;
-        if (!devices->IsHeld(Key::A) && !devices->IsHeld(Key::D)) input.horizontal = 0;
         Read(Key::A, input.horizontal, -1);
         Read(Key::D, input.horizontal, 1);
         Read(Key::S, input.vertical, -1);
         Read(Key::W, input.vertical, 1);
+        // An axis that was let go is cleared only now: the other one's events of this frame still carry it.
+        if (!devices->IsHeld(Key::S) && !devices->IsHeld(Key::W)) input.vertical = 0;
+        if (!devices->IsHeld(Key::A) && !devices->IsHeld(Key::D)) input.horizontal = 0;
         if (input == BidimensionalInput{}) End();
     }
 

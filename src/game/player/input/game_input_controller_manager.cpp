@@ -58,8 +58,8 @@ Task<> GameInputControllerManager::ShowControlsView(bool standingUp, Cancellatio
 Task<> GameInputControllerManager::HideControlsView(CancellationToken token) {
     controlsShown = false;
     ++hidings;
-    // The release of a key or of the joystick would no longer reach anybody.
-    if (!relay.empty()) Scheme().MovementInput()->OnActionEnd.Raise();
+    // The release of a held key or of the joystick would no longer reach anybody.
+    if (moving) Scheme().MovementInput()->OnActionEnd.Raise();
     DetachRelay();
     const GameInputScheme& scheme = Scheme();
     return AllOf({scheme.ControllerView()->Hide(token), scheme.StandUpInputView()->Hide(token),
@@ -133,11 +133,16 @@ void GameInputControllerManager::AttachRelay() {
     copy(OnRechargeWeaponActionBegin, scheme.RewardedVideoAdView()->OnActionBegin);
     copy(OnShowHintActionBegin, scheme.HintInputView()->OnActionBegin);
     copy(OnOpenHintsGameActionBegin, scheme.OpenDiaryInputView()->OnActionBegin);
+    movementBegan = scheme.MovementInput()->OnActionBegin.Connect(this, [this] { moving = true; });
+    movementEnded = scheme.MovementInput()->OnActionEnd.Connect(this, [this] { moving = false; });
 }
 
 void GameInputControllerManager::DetachRelay() {
     for (const Relayed& row : relay) row.target->RemoveAll(row.handlers);
     relay.clear();
+    movementBegan.Disconnect();
+    movementEnded.Disconnect();
+    moving = false;
 }
 
 void GameInputControllerManager::OnFrame() {
@@ -148,15 +153,17 @@ Task<> GameInputControllerManager::SwitchScheme() {
     const ScopedFlag busy{switching};
     const CancellationToken token = cancellationToken;
     GameInputScheme& old = Scheme();
+    const bool carrying = old.DropItemInputView()->Visible();
+    const bool crouched = old.StandUpInputView()->Visible();
+    const bool armed = old.ShootWeaponInputView()->Visible();
     co_await old.ControllerView()->Hide(token);
     DetachRelay();
 
     currentScheme = (currentScheme + 1) % gameInputControllers.size();
     GameInputScheme& next = Scheme();
-    const bool crouched = old.StandUpInputView()->Visible();
     SetShown(next, old.Visible(), token);
-    SetShown(*next.DropItemInputView(), old.DropItemInputView()->Visible(), token);
-    SetShown(*next.ShootWeaponInputView(), old.ShootWeaponInputView()->Visible(), token);
+    SetShown(*next.DropItemInputView(), carrying, token);
+    SetShown(*next.ShootWeaponInputView(), armed, token);
     SetShown(*next.StandUpInputView(), crouched, token);
     SetShown(*next.BendDownInputView(), controlsShown && !crouched, token);
     // The selection offers itself anew in every frame, and would never be taken off the old scheme.

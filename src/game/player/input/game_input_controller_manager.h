@@ -69,6 +69,10 @@ private:
     /// That of the last `ShowControlsView`.
     CancellationToken cancellationToken;
     std::vector<Relayed> relay;
+    /// Whether the relayed movement input is held: begun and not yet ended.
+    bool moving = false;
+    Connection movementBegan;
+    Connection movementEnded;
     /// Counts the calls of `HideControlsView`, each of which voids the showings under way.
     int hidings = 0;
     bool controlsShown = false;

@@ -26,15 +26,16 @@ public:
     using View::Hide;
     using View::Show;
 
-    /// Ends when the player is free, not with the fade. An earlier showing that still waits is cancelled.
+    /// Ends when the player is free, not with the fade; a catch or the run's end frees him only once it has faded in.
+    /// An earlier showing that still waits is cancelled.
     Task<> Show(CancellationToken token) override {
         escape = Promise<>{};
         const Task<> freed = escape.GetTask();
-        const Connection runEnd = gameRestarter->OnEndGame.Connect(this, &GameInputCatchedView::ForceAction);
-        const Connection catched = player->OnCatched.Connect(this, &GameInputCatchedView::ForceAction);
         Reset();
         co_await View::Show(token);
         if (!freed.IsDone()) taps = buttonFreePlayer->OnClick.Connect(this, &GameInputCatchedView::Tap);
+        const Connection runEnd = gameRestarter->OnEndGame.Connect(this, &GameInputCatchedView::ForceAction);
+        const Connection catched = player->OnCatched.Connect(this, &GameInputCatchedView::ForceAction);
         co_await freed;
     }
 

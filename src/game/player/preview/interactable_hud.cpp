@@ -110,8 +110,15 @@ void InteractableHUD::Initialize(const Ref<IItemsInteractorPreview>& preview, co
     previewEnabled = displayHUDSinceStart;
     needsInteractable = needsInteraction;
 
-    GetTransform().SetLocalPosition(localOffset ? offset : Vec3{0});
-    if (!localOffset) GetTransform().SetPosition(GetTransform().Position() + offset);
+    vorn::Transform& transform = GetTransform();
+    transform.SetLocalPosition(Vec3{0});
+    if (localOffset) {
+        // Made at the origin and hung under its parent, a marker has no turn of its own: the offset then follows the
+        // parent's axes.
+        transform.SetLocalPosition(Vec3{transform.LocalToWorld() * Vec4{offset, 0}});
+    } else {
+        transform.SetPosition(transform.Position() + offset);
+    }
     col = Find<vorn::Collider>();
     preview->AddNewInteractable(this, icon);
 }

@@ -144,11 +144,7 @@ class ShowPasswordOnInteract final : public MessageOnInteract, public RunCode {
 public:
     static void Describe(Schema<ShowPasswordOnInteract>& schema) { schema.Base<MessageOnInteract>().Base<RunCode>(); }
 
-    Task<> DoOnInteract(CancellationToken token) override {
-        if (!Code().empty()) return MessageLine().ShowMessage(Code(), token);
-        Log().Warning("{}: there is no code {}", DebugName(), passwordID);
-        return {};
-    }
+    Task<> DoOnInteract(CancellationToken token) override { return MessageLine().ShowMessage(Code(), token); }
 };
 
 /// Spreads a code over several lines, one character in each.

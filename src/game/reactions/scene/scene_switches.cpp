@@ -279,8 +279,12 @@ public:
     }
 
 private:
+    void OnCreated() override {
+        if (!selectable) selectable = Find<ISelectable>();
+    }
+
     void React() override {
-        if (OrOwn(*this, selectable)) selectable->Unselect();
+        if (selectable) selectable->Unselect();
     }
 
     Ref<ISelectable> selectable;

@@ -22,7 +22,8 @@ private:
     std::string ambientSound;
 };
 
-/// An audio zone of the level, as the controller sees it.
+/// An audio zone of the level, as the controller sees it. The controller goes by the sound that plays, not by a mark
+/// on the zone, so `isActive` stays as the run start leaves it.
 struct AudioZoneStatus {
     Ref<IAudioZone> zone;
     bool isActive = false;
@@ -39,7 +40,9 @@ public:
     void OnStartGame(const Ref<IZoneDetector>& zoneDetector) override {
         currentAmbientSound = {};
         zonesStatus.clear();
-        for (const Ref<IAudioZone>& zone : GetScene().FindAll<IAudioZone>()) zonesStatus.push_back({zone});
+        for (const Ref<IAudioZone>& zone : GetScene().FindAll<IAudioZone>()) {
+            zonesStatus.push_back({.zone = zone, .isActive = false});
+        }
         runEnd = gameRestarter->OnEndGame.Connect(this, &AudioZonesController::OnEndGame);
         zoneEntry = zoneDetector->OnEnterAudioZone.Connect(this, &AudioZonesController::ForceEnterZone);
     }

@@ -53,7 +53,7 @@ public:
     Task<> PlayCutscene(std::string name, float fadeOutTime, bool keepActiveOnEnd, bool showGameOnEnd,
                         CancellationToken token) override {
         const Ref<ICutscene> cutscene = FindCutscene(name);
-        if (!cutscene) co_return Log().Warning("The level has no cutscene \"{}\"", name);
+        if (!cutscene) co_return;
         if (co_await cutscene->PlayAlternativeCutscene(keepActiveOnEnd, showGameOnEnd, token)) co_return;
 
         // Each stage runs however the one before it ended, so that an error never leaves the game hidden or paused.

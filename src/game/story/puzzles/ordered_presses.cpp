@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numeric>
 
 #include "engine/render/renderer.h"
@@ -48,18 +49,20 @@ private:
     }
 
     void OnStart() override {
-        for (std::size_t index = 0; index < interactables.size(); ++index) {
-            interactables[index]->OnInteract.Connect(this, [this, index] { Press(index); }).Keep();
+        for (const Ref<IInteractable>& interactable : interactables) {
+            interactable->OnInteract.Connect(this, [this, interactable] { Press(interactable); }).Keep();
         }
     }
 
-    Task<> Press(std::size_t index) {
+    /// A thing listed twice is pressed twice at once, and both presses are judged by its first place in the list.
+    Task<> Press(Ref<IInteractable> pressed) {
         if (password.empty()) {
             Log().Error("{}: no order has been set", DebugName());
             co_return;
         }
-        interactables[index]->SetEnabled(false);
-        if (password[index] != ++count) rightPassword = false;
+        pressed->SetEnabled(false);
+        const auto place = std::ranges::find(interactables, pressed) - interactables.begin();
+        if (password[place] != ++count) rightPassword = false;
         if (count != std::ssize(interactables)) co_return;
 
         if (rightPassword) {

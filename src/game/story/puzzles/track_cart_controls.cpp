@@ -71,10 +71,9 @@ private:
         ChangeSpeed(*trackCart, kCruisingSpeed);
     }
 
-    /// Without an event to wait for, the cart stays where it stops.
     void ListenFor(const std::string& eventName, void (Self::*handler)()) {
         nextEvent.Disconnect();
-        if (!eventName.empty()) nextEvent = checkableEventsProvider->OnAchieve(eventName).Connect(this, handler);
+        nextEvent = checkableEventsProvider->OnAchieve(eventName).Connect(this, handler);
     }
 
     std::string eventToComeName;

@@ -72,10 +72,22 @@ private:
         optionsWidget->OnUpdateValue.Add(this, &DiaryUIView::SwitchPage);
         gameRestarter->OnEndGame.Add(this, &DiaryUIView::Reset);
         for (DiaryOption& page : diaryOptions) {
-            page.texts = page.textsParent->FindAllInChildren<Label>(Search::IncludeInactive);
+            page.texts = ShownLabelsUnder(*page.textsParent);
             Write(page, {});
             page.Mark(false);
         }
+    }
+
+    /// The view and its pages have been hidden by now, so the labels that count are those switched on below the parent.
+    static std::vector<Ref<Label>> ShownLabelsUnder(const SceneObject& parent) {
+        std::vector<Ref<Label>> labels = parent.FindAllInChildren<Label>(Search::IncludeInactive);
+        std::erase_if(labels, [&](const Ref<Label>& label) {
+            for (const SceneObject* object = &label->GetObject(); object != &parent; object = object->Parent()) {
+                if (!object->IsSelfActive()) return true;
+            }
+            return false;
+        });
+        return labels;
     }
 
     void SwitchPage() {

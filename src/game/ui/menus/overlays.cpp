@@ -48,6 +48,7 @@ private:
         SetMessageText(fmt::format("{}", fmt::join(messages, "\n")));
         acceptText->SetText(localizationService->GetLocalizedText(acceptKey));
 
+        // Only these two go with the answer: the buttons' own click sounds listen to the same clicks.
         const Promise<bool> choice;
         const Connection onAccept = acceptButton->OnClick.Connect(this, [choice] { choice.Complete(true); });
         const Connection onCancel = cancelButton->OnClick.Connect(this, [choice] { choice.Complete(false); });

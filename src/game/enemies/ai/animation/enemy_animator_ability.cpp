@@ -329,6 +329,8 @@ Task<> EnemyAnimatorAbility::PlayClip(ClipRef clip, CancellationToken token) {
     return timeAdapter->Delay(Seconds{clip->Length()}, std::move(token));
 }
 
+Task<> EnemyAnimatorAbility::GetBodyShot(float) { co_return; }
+
 Task<bool> EnemyAnimatorAbility::PlayCustomAnimation(std::vector<ClipRef> clips, bool walk) {
     return PlayCustomAnimation(std::move(clips), walk, 0);
 }

@@ -50,6 +50,8 @@ public:
     void OnResurrect() final;
     void StandUp() final;
     Task<> GetHit(std::string animatorParameter, bool ragdoll, float diedTime) override;
+    /// A hook for the kinds that fall to a shot in the body; here it is over at once.
+    virtual Task<> GetBodyShot(float diedTime);
     Task<> GetDeadlyShot(ClipRef clipDead, ClipRef clipRecover, bool ragdoll, float diedTime) override;
     Task<> GetDeadlyShot(std::string animatorParameter, bool ragdoll, float diedTime) override;
     Task<> GetDeadlyShot(std::string deadAnimatorStateName, ClipRef clipRecover, bool ragdoll, float diedTime) override;
@@ -70,6 +72,10 @@ protected:
     bool BothAlive() const;
     void StopWalker();
     void PlayCatchAnimation();
+    /// The kill, by the pose the enemy is in.
+    virtual void PlayAttackAnimation();
+    /// A clip event of the catch.
+    virtual void OnFinishCatch();
     void DisableAI() { OnDisableAI.Raise(); }
     void EnableAI() { OnEnableAI.Raise(); }
     /// Fades to the clip's state and waits its length.
@@ -91,7 +97,6 @@ private:
     void SetBodyEnabled(bool value);
     void HoldPlayer(const CancellationToken& token);
     void FacePlayer();
-    void PlayAttackAnimation();
 
     void GoDown();
     void DieForGood(const ClipRef& clip);
@@ -104,7 +109,6 @@ private:
     void PlaySound(const std::string& soundName);
     void AnimationOnHitPlayer();
     void AnimationOnCatchPlayer();
-    void OnFinishCatch();
     void UpdateAnimatorSpeed(float speed);
 
     Ref<Transform> killPosition;
@@ -125,7 +129,8 @@ private:
     /// The parameters that hold the enemy in a pose of a timed death.
     std::vector<std::string> poseParameters;
     CancellationSource timedDeaths;
-    /// Counts the times that a behaviour has set the pace. Custom clips from before the last leave the walker alone.
+    /// Counts the times that a behaviour has set the pace. Custom clips from before the last leave the walker alone,
+    /// or a noise heard while he sits down would leave him standing where he stopped.
     int walkOrders = 0;
     bool running = false;
     /// From the blow until the enemy is on its feet again, which is longer than it is dead.

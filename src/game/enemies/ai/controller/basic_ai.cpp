@@ -140,7 +140,8 @@ void BasicAI::Halt() {
 void BasicAI::GoBlind() {
     if (!animator) return;
     CloseEyes();
-    ChangeBehaviour(State::Patrol);
+    // Before its first start an enemy has nothing to go back to.
+    if (currentBehaviour) ChangeBehaviour(State::Patrol);
 }
 
 void BasicAI::OnDie() {
@@ -167,7 +168,6 @@ void BasicAI::OnResurrect() {
 }
 
 void BasicAI::ChangeBehaviour(State state) {
-    if (!awake) return;
     const Ref<IEnemyBehaviour> next = GetBehaviourFromState(state);
     LeaveBehaviour();
     currentBehaviour = next;
@@ -279,7 +279,7 @@ void BasicAI::ManageDestinationReached() { Ask(&IEnemyBehaviour::DoOnTargetReach
 void BasicAI::OnCurrentBehaviourEnd() { Ask(&IEnemyBehaviour::DoOnEndState, ct); }
 
 Task<> BasicAI::OnInteractionDetected(Ref<IInteractableByEnemy> interactable, Vec3 lastHitNormal, bool) {
-    if (enemyInteractor->Interacting()) co_return;
+    if (!enemyInteractor || enemyInteractor->Interacting()) co_return;
     if (!enemyWalker->IsRunning()) animator->StopToInteract();
     co_await Interact(interactable, lastHitNormal);
     if (awake && !enemyWalker->IsRunning()) animator->StartWalking();

@@ -32,6 +32,7 @@ public:
     void ResumeWhenRevived() override { onDuty = true; }
     void GoBlind() override;
 
+    /// Also while the enemy is stopped, dead or disabled: it then goes on in that behaviour when it is up again.
     void ChangeBehaviour(State state);
     void OnDie();
     void OnResurrect();
@@ -42,8 +43,6 @@ protected:
     void OnCreated() override;
     virtual Task<> OnInteractionDetected(Ref<IInteractableByEnemy> interactable, Vec3 lastHitNormal, bool isOpenDoor);
 
-    /// False while the enemy is stopped, dead or disabled: it then perceives nothing and changes no state.
-    bool IsAwake() const { return awake; }
     void OpenEyes();
     void CloseEyes();
     void SetNewTargetPosition(Vec3 target);
@@ -102,6 +101,7 @@ private:
     /// Counts the stops, deaths and disables, so that a flow can tell whether one came during its wait.
     int interruptions = 0;
     bool onDuty = false;
+    /// False while the enemy is stopped, dead or disabled: it then perceives nothing.
     bool awake = false;
     bool catchingPlayer = false;
     bool seeingPlayer = false;

@@ -21,7 +21,6 @@ public:
     void Enclose() override {}
 
     void CallToPosition(Vec3 goToPosition) override {
-        if (!IsAwake()) return;
         auto& agent = GetObject().Require<NavAgent>();
         agent.SetComponentEnabled(true);
         agent.SetDrivesPosition(true);

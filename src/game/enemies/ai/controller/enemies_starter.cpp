@@ -21,7 +21,7 @@ public:
             .Method("DisableAttack", &EnemiesStarter::DisableAttack);
     }
 
-    const std::vector<Ref<SceneObject>>& EnemiesAIsObjects() const override { return enemiesAIsObjects; }
+    const std::vector<Ref<SceneObject>>& EnemiesPlayChaseMusic() const override { return enemiesAIsObjects; }
 
     Task<> StartEnemies(CancellationToken token) override {
         ct = token;
@@ -76,14 +76,13 @@ public:
         }
     }
 
-private:
-    /// From now on no enemy catches the player.
-    void DisableAttack() {
+    void DisableAttack() override {
         for (const Ref<SceneObject>& enemy : enemiesAIsObjects) {
             if (const auto catcher = enemy->Find<IEnemyPlayerCatcher>()) catcher->DisableAbility();
         }
     }
 
+private:
     void WatchKiller(const SceneObject& enemy) {
         if (const auto killer = enemy.Find<IEnemyPlayerKiller>()) {
             killer->OnKillPlayerBegin.AddOnce(this, &EnemiesStarter::StopEnemies);

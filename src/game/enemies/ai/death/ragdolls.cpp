@@ -26,6 +26,8 @@ public:
     static void Describe(Schema<RagdollBone>& schema) { schema.Field("boneType", &RagdollBone::boneType); }
 
     Ref<Transform> BoneTransform() const override { return GetTransform(); }
+    vorn::BoneType BoneType() const { return boneType; }
+    void SetBoneType(vorn::BoneType value) { boneType = value; }
     bool Kinematic() const override { return Body().IsKinematic(); }
     void SetKinematic(bool value) override { Body().SetKinematic(value); }
     void PushForce(Vec3 force, ForceMode forceMode) override { Body().AddForce(force, forceMode); }
@@ -47,7 +49,7 @@ public:
 private:
     RigidBody& Body() const { return GetObject().Require<RigidBody>(); }
 
-    BoneType boneType = BoneType::Body;
+    vorn::BoneType boneType = vorn::BoneType::Body;
     Vec3 originalPosition;
     Vec3 originalEuler;
 };

@@ -83,7 +83,8 @@ public:
 /// Starts and stops the level's enemies with each day. It is found in the scene, not injected.
 class IEnemiesStarter : public virtual Tracked {
 public:
-    virtual const std::vector<Ref<SceneObject>>& EnemiesAIsObjects() const = 0;
+    /// The listed enemies, whose chases the music follows.
+    virtual const std::vector<Ref<SceneObject>>& EnemiesPlayChaseMusic() const = 0;
 
     virtual Task<> StartEnemies(CancellationToken token) = 0;
     virtual void StopEnemies() = 0;
@@ -91,6 +92,8 @@ public:
     virtual void HideEnemiesOnCutscene() = 0;
     /// They go on from the record, or with `restartEnemies` from their begin state.
     virtual Task<> ShowEnemiesAfterCutscene(bool restartEnemies) = 0;
+    /// From then on no listed enemy catches the player.
+    virtual void DisableAttack() = 0;
 
     /// Raised when a kill has ended, and after an accident.
     Event<> OnPlayerIsDead;

@@ -33,6 +33,8 @@ private:
     void OnCreated() override { enemyWalker->OnWalkingDestinationReached.Add(this, &RandomWander::DestinationReached); }
     void OnEnabled() override { DestinationReached(); }
 
+    /// Every frame: a single damped step at the start of a walk would hardly move the clip's pace, and what it moved
+    /// would stay on through the pause.
     void OnFrame() override {
         animator->SetFloat("walkSpeed", enemyWalker->Speed(), dampTimeForAnimator,
                            dampDeltaTimeForAnimator * GetClock().Step());

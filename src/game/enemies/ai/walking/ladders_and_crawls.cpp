@@ -4,7 +4,6 @@
 #include "game/core/interfaces/run.h"
 #include "game/core/interfaces/time_adapter.h"
 #include "game/enemies/ai/enemy_ai_families.h"
-#include "game/enemies/ai/enemy_status.h"
 #include "game/enemies/ai/interfaces/enemy_animator.h"
 #include "game/enemies/ai/interfaces/walking.h"
 #include "game/player/interfaces/player.h"
@@ -46,14 +45,15 @@ public:
         FaceLadder();
 
         const CancellationSource climb;
-        const auto cancel = [climb] { climb.Cancel(); };
+        const auto cancel = [this, climb] {
+            if (agent->IsOnLink() && !climb.IsCancelled()) climb.Cancel();
+        };
         const Ref<IEnemyPlayerKiller> killer = Find<IEnemyPlayerKiller>();
         const Connection onKill = killer ? killer->OnKillPlayerBegin.Connect(this, cancel) : Connection{};
         const Connection onRunEnd = gameRestarter->OnEndGame.Connect(this, cancel);
 
         co_await DOAsync(tweens->MoveTo(GetTransform(), begin, kApproachSeconds), climb.Token());
-        // A warp, such as that of a new day, takes the agent off the link.
-        if (!climb.IsCancelled() && agent->IsOnLink()) {
+        if (!climb.IsCancelled()) {
             enemyAnimator->StartClimbing(position.y < end.y);
             enemyWalker->OnStartClimbing();
             const Tween ascent = tweens->Drive(
@@ -90,8 +90,7 @@ private:
     }
 
     void OnFrame() override {
-        if (!checkingLadder || !agent->IsOnLink() || !player->Alive()) return;
-        if (IsEnemyAlive(GetObject()) && IsEnemyOnDuty(GetObject())) ClimbCurrentLink();
+        if (checkingLadder && agent->IsOnLink() && player->Alive()) ClimbCurrentLink();
     }
 
     Task<> ClimbCurrentLink() {

@@ -121,9 +121,9 @@ private:
     }
 
     void OnFrame() override {
-        // On a ladder the climb has the body, and nothing is reached before its end.
-        if (!walking || !agent->IsOnMesh() || agent->IsOnLink()) return;
-        TurnToNextCorner();
+        if (!walking || !agent->IsOnMesh()) return;
+        // On a ladder the climb has the body.
+        if (!agent->IsOnLink()) TurnToNextCorner();
         if (agent->RemainingDistance() < minDistanceToReachTarget) OnWalkingDestinationReached.Raise();
     }
 

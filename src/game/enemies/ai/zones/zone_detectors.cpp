@@ -75,7 +75,7 @@ private:
 
 class EnemyZoneDetector final : public ZoneDetector, public IEnemyZoneDetector {};
 
-/// An empty list sets no limit to where the enemy walks.
+/// The zones that the enemy may walk in; an enemy without this component may walk in any.
 class AIZoneLimits final : public Component, public IAIZoneLimits {
 public:
     static void Describe(Schema<AIZoneLimits>& schema) { schema.Field("walkableZones", &AIZoneLimits::walkableZones); }

@@ -116,11 +116,12 @@ private:
 
     static bool MayWalkIn(const IZoneDetector& detector, const Ref<ZoneTrigger>& zone) {
         const Ref<IAIZoneLimits> limits = detector.ZoneLimits();
-        return !limits || limits->WalkableZones().empty() || std::ranges::count(limits->WalkableZones(), zone) > 0;
+        return !limits || std::ranges::count(limits->WalkableZones(), zone) > 0;
     }
 
     /// Where a confined enemy returns to when a chase or a noise has drawn it away: its zones in the location that it
-    /// is in, or else all of them.
+    /// is in, or else all of them. Without them it would walk to and fro among zones that lead only to others that are
+    /// not its own, and search nowhere.
     static Zones HomeZones(const IZoneDetector& detector, const Ref<ZoneTrigger>& current) {
         const Ref<IAIZoneLimits> limits = detector.ZoneLimits();
         if (!limits) return {};

@@ -108,7 +108,7 @@ public:
         const auto nearest = std::ranges::min_element(doorRotations, {}, [this](const DoorRotationConfiguration& side) {
             return Distance(side.normal, LastInteractionNormal());
         });
-        return nearest == doorRotations.end() ? rotationOpen : nearest->rotation;
+        return nearest == doorRotations.end() ? Vec3{0} : nearest->rotation;
     }
 
 private:

@@ -23,9 +23,13 @@ public:
 
     Task<> Electrocute(float disableTime) final {
         if (electrocuted) co_return;
-        const ScopedFlag shocked{electrocuted};
+        const ScopeExit recovered{[this] { electrocuted = false; }};
         co_await Suffer(GetObject().Require<IEnemyAnimator>(), disableTime);
     }
+
+protected:
+    /// Each kind tells of its shock at its own moment: before it is marked, or after.
+    void MarkElectrocuted() { electrocuted = true; }
 
 private:
     virtual float DefaultTime() const { return 0; }
@@ -50,6 +54,7 @@ private:
     Task<> Suffer(Ref<IEnemyAnimator> animator, float time) override {
         OnElectrocuted.Raise(time);
         audioProvider->Play3DSoundAtPosition(electrocuteSound, GetTransform().Position());
+        MarkElectrocuted();
         GetObject().Require<IEnemyPlayerCatcher>().StopAbility();
         return animator->GetDeadlyShot(animatorParameterToActive, true, time);
     }
@@ -80,6 +85,7 @@ private:
 
     Task<> Suffer(Ref<IEnemyAnimator> animator, float time) override {
         OnElectrocuted.Raise(time);
+        MarkElectrocuted();
         const ClipRef& recovery = DrawClip(clipsRecover, GetRandom(), *animator->Animator(), randomVar);
         return animator->GetDeadlyShot(clipsDead[GetRandom().Index(clipsDead.size())], recovery, false, time);
     }
@@ -99,6 +105,7 @@ public:
 
 private:
     Task<> Suffer(Ref<IEnemyAnimator> animator, float) override {
+        MarkElectrocuted();
         OnElectrocuted.Raise(0);
         co_await animator->PlayCustomAnimation({electrocuteClip}, true);
         const Ref<IEnemyBehaviour> behaviour = GetObject().Require<IAI>().EnemyBehaviour();

@@ -147,11 +147,7 @@ private:
         }
     }
 
-    /// A sighting ends the rest too, and its cry should be heard.
-    void OnStopSleep() {
-        sleeping.Cancel();
-        if (!playerInSight) FallSilent();
-    }
+    void OnStopSleep() { StopVoices(); }
 
     SoundNames onSeePlayer;
     SoundNames sleepVoices;

@@ -29,11 +29,10 @@ public:
         const CancellationToken chasing = chase.Restart(token);
         StartFollowingPlayer(chasing);
         RememberPlayer();
-        if (GetClock().Now() - lastTimeSeePlayerReaction >= minTimeBetweenSeePlayerReactions) {
+        if (lastTimeSeePlayerReaction >= minTimeBetweenSeePlayerReactions) {
             OnSeePlayerReaction.Raise();
             co_await animator->SeePlayerReaction(token);
-            lastTimeSeePlayerReaction = GetClock().Now();
-            if (chasing.IsCancelled()) co_return;
+            lastTimeSeePlayerReaction = 0;
         } else {
             animator->StartWalking(true);
         }
@@ -64,7 +63,11 @@ public:
     }
 
 private:
-    void OnCreated() override { lastTimeSeePlayerReaction = GetClock().Now(); }
+    /// Only the frames in which the enemy is about count toward the next reaction.
+    void OnFrame() override {
+        lastTimeSeePlayerReaction =
+            std::min(lastTimeSeePlayerReaction + GetClock().Step(), minTimeBetweenSeePlayerReactions);
+    }
 
     void RememberPlayer() {
         playerLost = false;
@@ -99,8 +102,8 @@ private:
     bool updatingPlayerPosition = false;
     bool playerLost = true;
     float countdownToForgetPlayer = 0;
-    /// On the game clock.
-    double lastTimeSeePlayerReaction = 0;
+    /// Seconds since the last reaction, or since the enemy was made, up to `minTimeBetweenSeePlayerReactions`.
+    float lastTimeSeePlayerReaction = 0;
     CancellationSource chase;
 };
 

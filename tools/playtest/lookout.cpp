@@ -1,0 +1,65 @@
+#include "lookout.h"
+
+#include "engine/physics/physics.h"
+#include "game/enemies/ai/interfaces/death.h"
+#include "game/enemies/ai/interfaces/enemy.h"
+#include "game/enemies/ai/interfaces/perception.h"
+#include "game/enemies/ai/interfaces/walking.h"
+#include "game/enemies/behaviours/interfaces/behaviour.h"
+
+namespace vorn::playtest {
+namespace {
+
+constexpr float kChestHeight = 1.2f;
+constexpr float kEnemyEyeHeight = 1.6f;
+
+LayerMask SightLayers(World& world) {
+    LayerMask layers;
+    for (const std::string_view name : {"Default", "Doors", "IgnoreCharacters"}) {
+        layers = layers | LayerMask::Of(world.GetProject().FindLayer(name).value());
+    }
+    return layers;
+}
+
+}  // namespace
+
+std::vector<Sighting> Lookout::Watchers() {
+    std::vector<Sighting> watchers;
+    for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
+        const SceneObject& object = ai.As<Component>()->GetObject();
+        const Ref<IEnemyDuty> duty = object.Find<IEnemyDuty>();
+        const Ref<IKillable> body = object.Find<IKillable>();
+        const Ref<IEnemyCurable> cure = object.Find<IEnemyCurable>();
+        const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
+        if (!object.IsActive() || (duty && !duty->IsOnDuty()) || (body && !body->IsAlive()) || !behaviour) continue;
+        if (cure && cure->IsCured()) continue;
+
+        Sighting sighting{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};
+        const Ref<IEnemySeeTarget> sight = object.Find<IEnemySeeTarget>();
+        const Ref<Transform> eyes = sight ? sight->OriginPoint() : nullptr;
+        sighting.eyes = eyes ? eyes->Position() : sighting.feet + kUp * kEnemyEyeHeight;
+        sighting.seesPlayer = ai->SeePlayer();
+        const Ref<IEnemyWalker> walker = object.Find<IEnemyWalker>();
+        sighting.speed = walker ? walker->Speed() : 0;
+        watchers.push_back(std::move(sighting));
+    }
+    return watchers;
+}
+
+std::vector<Sighting> Lookout::Hunters() {
+    std::vector<Sighting> hunters = Watchers();
+    std::erase_if(hunters,
+                  [](const Sighting& enemy) { return enemy.state != State::FollowPlayer && !enemy.seesPlayer; });
+    return hunters;
+}
+
+bool Lookout::InLineOfSight(const Sighting& enemy, Vec3 feet) {
+    const Vec3 chest = feet + kUp * kChestHeight;
+    const float distance = Distance(enemy.eyes, chest);
+    if (distance < 0.1f) return true;
+    World& world = game.GetWorld();
+    return !world.Get<Physics>().CastRay({enemy.eyes, (chest - enemy.eyes) / distance}, distance, SightLayers(world),
+                                         Triggers::Ignore);
+}
+
+}  // namespace vorn::playtest

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/enemies/behaviours/interfaces/state.h"
+#include "game_probe.h"
+
+namespace vorn {
+class IAI;
+}
+
+namespace vorn::playtest {
+
+/// An enemy as the player makes it out: where it is and what it is about.
+struct Sighting {
+    std::string name;
+    Vec3 feet{0};
+    Vec3 eyes{0};
+    State state = State::Patrol;
+    /// Its sight has him now.
+    bool seesPlayer = false;
+    float speed = 0;
+};
+
+/// Keeps an eye on the enemies for the player, and says which of them he had better get away from.
+class Lookout {
+public:
+    explicit Lookout(GameProbe& game) : game(game) {}
+
+    /// The enemies that are awake, on their legs and not cured.
+    std::vector<Sighting> Watchers();
+    /// Those that chase him or see him.
+    std::vector<Sighting> Hunters();
+    /// Whether the enemy has a clear line to a man standing there.
+    bool InLineOfSight(const Sighting& enemy, Vec3 feet);
+
+private:
+    GameProbe& game;
+};
+
+}  // namespace vorn::playtest
