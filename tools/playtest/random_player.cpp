@@ -46,8 +46,9 @@ constexpr auto kStages = std::to_array<Stage>({
     {"launch_boat", "GameCompleted"},
 });
 
-/// One in so many errands leaves the straight road, by one of so many side trips.
-constexpr int kSideTripOdds = 4;
+/// One in so many errands leaves the straight road, by one of so many side trips, or for a room not yet seen.
+constexpr int kSideTripOdds = 8;
+constexpr int kExploreOdds = 6;
 constexpr int kSideTrips = 9;
 /// One in so many lines of an errand is left for a stray.
 constexpr int kStrayOdds = 250;
@@ -156,9 +157,9 @@ std::string RandomPlayer::NextErrand() {
         return fmt::format("watch_cutscene {}", random.Range(0, 3) == 0 ? "yes" : "no");
     // Hidden, knocked down or between days: the random acts see to it.
     if (!game.HasControl()) return {};
-    if (events.IsAchieved("CellEscaped") && random.Range(0, kSideTripOdds) == 0) {
-        if (random.Range(0, 2) == 0) return Explore();
-        return fmt::format("side_trip {}", random.Range(1, kSideTrips + 1));
+    if (events.IsAchieved("CellEscaped")) {
+        if (random.Range(0, kExploreOdds) == 0) return Explore();
+        if (random.Range(0, kSideTripOdds) == 0) return fmt::format("side_trip {}", random.Range(1, kSideTrips + 1));
     }
     if (!events.IsAchieved("CellEscaped")) {
         if (events.IsAchieved("CellUnlocked")) return "leave_cell door";
@@ -168,12 +169,18 @@ std::string RandomPlayer::NextErrand() {
     // The stages that may be taken up halfway through are taken up there.
     if (events.IsAchieved("CartArrived") && !events.IsAchieved("TowerOpened")) return "open_tower";
     for (const Stage& stage : kStages) {
-        if (!events.IsAchieved(stage.done)) return std::string{stage.errand};
+        if (events.IsAchieved(stage.done)) continue;
+        // The boarding ends the run: first, as often as not, a look round for what is left.
+        if (&stage == &kStages.back() && random.Range(0, 2) == 0) {
+            if (std::string errand = Explore(); !errand.empty()) return errand;
+        }
+        return std::string{stage.errand};
     }
     return {};
 }
 
-/// A walk into a room that it has not been to, if there is one left: the nearest of a few, which is likely to be open.
+/// A walk into a room that it has not been to, if there is one left: as often as not the nearest, which is likely to be
+/// open and is easily passed by.
 std::string RandomPlayer::Explore() {
     std::vector<Vec3> places;
     for (const Ref<ILocationTrigger>& zone : game.GetWorld().GetScene().FindAll<ILocationTrigger>()) {
@@ -184,9 +191,8 @@ std::string RandomPlayer::Explore() {
     }
     if (places.empty()) return {};
     const auto distance = [&](Vec3 place) { return Distance(place, game.Feet()); };
-    Vec3 place = places[random.Index(places.size())];
-    for (int draws = 2; draws > 0; --draws)
-        place = std::ranges::min(place, places[random.Index(places.size())], {}, distance);
+    const Vec3 place =
+        random.Range(0, 2) == 0 ? std::ranges::min(places, {}, distance) : places[random.Index(places.size())];
     return fmt::format("walk {} {} {}", place.x, place.y, place.z);
 }
 
