@@ -45,6 +45,8 @@ void Interpreter::Fix(std::string_view assignment) {
 }
 
 void Interpreter::Run(const Script& script) {
+    // What was under way when a run before this one failed is over.
+    trail.clear();
     try {
         game.Frame();
         RunBlock(script);
@@ -81,6 +83,7 @@ void Interpreter::RunBlock(const Script& block) {
 }
 
 void Interpreter::RunStatement(const Statement& statement) {
+    if (beforeLine) beforeLine();
     const std::vector<std::string> line = Expand(statement.words);
     Words words{line};
     const std::string& name = words.Next();

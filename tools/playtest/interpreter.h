@@ -14,6 +14,8 @@ public:
     void Fix(std::string_view assignment);
     /// Throws a `Failure` that names the line.
     void Run(const Script& script);
+    /// Called before each line; it may play on, or throw to end the run.
+    void SetBeforeLine(std::function<void()> call) { beforeLine = std::move(call); }
 
 private:
     using Command = void (Interpreter::*)(Words& words);
@@ -60,6 +62,7 @@ private:
     std::map<std::string, const Statement*> procedures;
     /// The lines under way, outermost first.
     std::vector<const Statement*> trail;
+    std::function<void()> beforeLine;
 };
 
 }  // namespace vorn::playtest

@@ -14,6 +14,7 @@ struct Options {
     AppOptions app{.windowless = true, .logsToConsole = false};
     std::filesystem::path script;
     std::filesystem::path shotFolder;
+    std::filesystem::path coverageFile;
     double randomSeconds = 0;
     std::string size = "1280x720";
     std::vector<std::string> variables;
@@ -23,6 +24,7 @@ void DescribeOptions(CLI::App& parser, Options& options) {
     CLI::App& subject = *parser.add_option_group("What to play")->require_option(1);
     subject.add_option("script", options.script, "A script, as described in docs/playtests.md");
     subject.add_option("--random", options.randomSeconds, "Plays at random for so many seconds of game time");
+    parser.add_option("--coverage", options.coverageFile, "With --random: where to write what it reached, as JSON");
     parser.add_option("--seed", options.app.seed, "The seed of all randomness");
     parser.add_option("--content", options.app.contentFolder, "The content folder");
     parser.add_option("--data", options.app.dataFolder, "The folder for preferences and the log; by default none");
@@ -47,7 +49,18 @@ int Play(Options& options) {
     GameProbe game{options.app};
     try {
         if (options.script.empty()) {
-            RandomPlayer{game, options.app.seed}.Play(options.randomSeconds);
+            RandomPlayer player{game, options.app.seed};
+            player.SetTelling(options.app.logsToConsole);
+            const auto writeCoverage = [&] {
+                if (!options.coverageFile.empty()) player.Reached().Write(options.coverageFile);
+            };
+            try {
+                player.Play(options.randomSeconds);
+            } catch (const std::exception&) {
+                writeCoverage();
+                throw;
+            }
+            writeCoverage();
         } else {
             Interpreter interpreter{game, options.shotFolder};
             for (const std::string& variable : options.variables) interpreter.Fix(variable);

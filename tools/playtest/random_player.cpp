@@ -1,8 +1,16 @@
 #include "random_player.h"
 
+#include <sstream>
+
+#include "engine/async/scope_guard.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/element_probe.h"
+#include "game/core/interfaces/settings.h"
+#include "game/enemies/ai/interfaces/zones.h"
 #include "game/interaction/interfaces/interactable.h"
+#include "game/interaction/interfaces/named_events.h"
 
 namespace vorn::playtest {
 namespace {
@@ -11,29 +19,90 @@ constexpr double kSoftLockSeconds = 60;
 constexpr double kLookForLifeSeconds = 5;
 constexpr float kWorldRadius = 200;
 constexpr float kLowestFloor = -12;
-constexpr double kErrandSeconds = 15;
+constexpr double kWalkSeconds = 15;
 constexpr std::array kKeys{Key::Escape, Key::F1, Key::Tab, Key::Enter, Key::Space, Key::E, Key::Q,
                            Key::C,      Key::F,  Key::G,   Key::H,     Key::R,     Key::T};
+/// Most often where the whole game can be played through in a run; Hard ends at the first capture.
+constexpr std::array kDifficulties{"Ghost", "Ghost", "Ghost", "Easy", "Easy", "Medium", "Medium", "Hard"};
+
+/// The stages of the game in order, each with the event that says it is done.
+struct Stage {
+    std::string_view errand;
+    std::string_view done;
+};
+constexpr auto kStages = std::to_array<Stage>({
+    {"escape_cell", "CellEscaped"},
+    {"open_office", "OfficeOpened"},
+    {"open_front_door", "FrontDoorOpened"},
+    {"read_the_wreck", "TelescopeLeverSpent"},
+    {"open_works", "WorksOpened"},
+    {"start_turbine", "PowerOn"},
+    {"open_locker", "LockerOpened"},
+    {"fetch_tower_key", "TowerOpened"},
+    {"mix_fuel", "FuelMixed"},
+    {"lift_hatch", "HatchOpened"},
+    {"light_lamp", "LampLit"},
+    {"open_sea_gate", "SeaGateOpened"},
+    {"launch_boat", "GameCompleted"},
+});
+
+/// One in so many errands leaves the straight road, by one of so many side trips, or for a room not yet seen.
+constexpr int kSideTripOdds = 8;
+constexpr int kExploreOdds = 6;
+constexpr int kSideTrips = 9;
+/// One in so many lines of an errand is left for a stray.
+constexpr int kStrayOdds = 250;
+/// One in so many errands is a stray instead.
+constexpr int kStrayErrandOdds = 8;
+/// An errand that fails so often in a row is set aside for a long stray, and then for a new run.
+constexpr int kFailuresBeforeStray = 3;
+constexpr int kFailuresBeforeNewRun = 4;
+
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
 
+std::filesystem::path RandomPlayer::DefaultErrands() { return VORN_RANDOM_ERRANDS; }
+
+RandomPlayer::RandomPlayer(GameProbe& game, std::uint64_t seed, const std::filesystem::path& errands)
+    : game(game), errandScript(ReadScript(errands)), random(~seed) {}
+
 void RandomPlayer::Play(double seconds) {
-    game.Frame();
-    pilot.SetTimeLimit(kErrandSeconds);
+    endTime = seconds;
+    pilot.SetTimeLimit(kWalkSeconds);
+    errands.Run(errandScript);
+    errands.SetBeforeLine([this] { MaybeStray(); });
     const Connection watching = game.OnFrame.Connect(nullptr, [this] { Watch(); });
     while (game.Now() < seconds) {
+        std::string errand;
         try {
-            if (random.Range(0, 25) == 0) {
-                controls.Press(kKeys[random.Index(kKeys.size())]);
-            } else if (game.HasControl() && random.Range(0, 8) > 0) {
-                ActInLevel();
-            } else if (controls.Offers(Action::Leave) && random.Range(0, 3) == 0) {
-                controls.Perform(Action::Leave);
-            } else {
-                TapSomething();
+            const bool stray = random.Range(0, kStrayErrandOdds) == 0 && !TutorialUnderWay();
+            errand = stray ? std::string{} : NextErrand();
+            if (failures >= kFailuresBeforeNewRun && game.GetWorld().GetScene().Name() == "level") {
+                failures = 0;
+                errand = "leave_for_the_menu";
+            } else if (failures >= kFailuresBeforeStray && errand == failedErrand && random.Range(0, 2) == 0) {
+                errand.clear();
             }
-        } catch (const Failure&) {
+            if (tells) fmt::print("[{:7.1f}] {}\n", game.Now(), errand.empty() ? "stray" : errand);
+            if (errand.empty()) {
+                Stray();
+            } else {
+                // What a stray or a failure left in the hand may be what the stage sets out to take.
+                if (interrupted) RunErrand("empty_hands");
+                interrupted = false;
+                RunErrand(errand);
+                failedErrand.clear();
+                failures = 0;
+            }
+        } catch (const Failure& failure) {
+            if (tells)
+                fmt::print("[{:7.1f}] {}: {}\n", game.Now(), errand.empty() ? "stray" : errand,
+                           FirstLine(failure.what()));
             // A door was locked or an enemy came. Should the game be at fault, the next frame throws again.
+            interrupted = true;
+            failures = errand == failedErrand ? failures + 1 : 1;
+            failedErrand = errand;
         }
         controls.LetGo();
         game.Wait(random.Range(0.02f, 0.6f));
@@ -41,6 +110,7 @@ void RandomPlayer::Play(double seconds) {
 }
 
 void RandomPlayer::Watch() {
+    coverage.Update();
     const bool hitch = random.Range(0, 400) == 0;
     game.SetFrameSeconds(hitch ? random.Range(0.1f, 0.4f) : random.Range(1.0f / 90, 1.0f / 25));
 
@@ -70,6 +140,159 @@ std::string RandomPlayer::Situation() {
                        said(player.PlayerTransform()->GetObject().IsActive(), "active"), said(player.Alive(), "alive"),
                        said(player.CanMove(), "free to move"), said(player.CanLook(), "free to look"),
                        game.GetWorld().GetClock().TimeScale(), controls.Offers(Action::Pause) ? "" : "not ");
+}
+
+/// Read from the game each time, since a stray may have lost the day, the run, or what was in the hand.
+std::string RandomPlayer::NextErrand() {
+    if (game.GetWorld().GetScene().Name() != "level") {
+        if (!TappablePoints().empty() && !ElementProbe::Of(game.Object("PlayButton")).tappable) {
+            ClearTheWay();
+            return "";
+        }
+        return BeginRun();
+    }
+    auto& events = game.Service<ICheckableEventsProvider>();
+    if (events.IsAchieved("GameCompleted")) return "leave_the_credits";
+    if (!game.PlayingCutscene().empty())
+        return fmt::format("watch_cutscene {}", random.Range(0, 3) == 0 ? "yes" : "no");
+    // Hidden, knocked down or between days: the random acts see to it.
+    if (!game.HasControl()) return {};
+    if (events.IsAchieved("CellEscaped")) {
+        if (random.Range(0, kExploreOdds) == 0) return Explore();
+        if (random.Range(0, kSideTripOdds) == 0) return fmt::format("side_trip {}", random.Range(1, kSideTrips + 1));
+    }
+    if (!events.IsAchieved("CellEscaped")) {
+        if (events.IsAchieved("CellUnlocked")) return "leave_cell door";
+        if (events.IsAchieved("GratingOff")) return "leave_cell grating";
+        if (events.IsAchieved("CellKeyDown")) return "unlock_cell";
+    }
+    // The stages that may be taken up halfway through are taken up there.
+    if (events.IsAchieved("CartArrived") && !events.IsAchieved("TowerOpened")) return "open_tower";
+    for (const Stage& stage : kStages) {
+        if (events.IsAchieved(stage.done)) continue;
+        // The boarding ends the run: first, as often as not, a look round for what is left.
+        if (&stage == &kStages.back() && random.Range(0, 2) == 0) {
+            if (std::string errand = Explore(); !errand.empty()) return errand;
+        }
+        return std::string{stage.errand};
+    }
+    return {};
+}
+
+/// A walk into a room that it has not been to, if there is one left: as often as not the nearest, which is likely to be
+/// open and is easily passed by.
+std::string RandomPlayer::Explore() {
+    std::vector<Vec3> places;
+    for (const Ref<ILocationTrigger>& zone : game.GetWorld().GetScene().FindAll<ILocationTrigger>()) {
+        const Ref<Collider> volume = zone.As<Component>()->GetObject().Find<Collider>();
+        if (!volume || !volume->IsLive() || coverage.Rooms().reached.contains(zone->TriggerName())) continue;
+        const Bounds bounds = volume->GetBounds();
+        places.push_back({bounds.Center().x, bounds.min.y, bounds.Center().z});
+    }
+    if (places.empty()) return {};
+    const auto distance = [&](Vec3 place) { return Distance(place, game.Feet()); };
+    const Vec3 place =
+        random.Range(0, 2) == 0 ? std::ranges::min(places, {}, distance) : places[random.Index(places.size())];
+    return fmt::format("walk {} {} {}", place.x, place.y, place.z);
+}
+
+/// Any difficulty, and now and then the introduction and the tutorial.
+std::string RandomPlayer::BeginRun() {
+    const auto yesOrNo = [this](int odds) { return random.Range(0, odds) == 0 ? "yes" : "no"; };
+    return fmt::format("begin_run {} {} {}", kDifficulties[random.Index(kDifficulties.size())], yesOrNo(4), yesOrNo(4));
+}
+
+void RandomPlayer::RunErrand(const std::string& command) {
+    const ScopedFlag busy{midErrand};
+    Statement line{.place = "errand", .words = {}, .body = {}, .otherwise = {}};
+    std::istringstream words{command};
+    for (std::string word; words >> word;) line.words.push_back(word);
+    errands.Run({line});
+}
+
+void RandomPlayer::MaybeStray() {
+    if (game.Now() >= endTime) throw Failure("the time is up");
+    if (straying || TutorialUnderWay() || random.Range(0, kStrayOdds) > 0) return;
+    Stray();
+}
+
+/// It waits for what it asks, in its order.
+bool RandomPlayer::TutorialUnderWay() {
+    return game.GetWorld().GetScene().Name() == "level" &&
+           game.GetWorld().Get<Preferences>().AsText("Tutorial") == "1" &&
+           !game.Service<ICheckableEventsProvider>().IsAchieved("CellEscaped");
+}
+
+/// A stretch of play without sense, after one whim or another; it may lose the run.
+void RandomPlayer::Stray() {
+    const ScopedFlag busy{straying};
+    interrupted = true;
+    const int roll = random.Range(0, 100);
+    const bool inLevel = game.GetWorld().GetScene().Name() == "level" && game.HasControl();
+    // Only between errands, when the interpreter is free.
+    if (inLevel && !midErrand && roll < 3) {
+        static constexpr std::array kEndings{"leave_for_the_menu", "give_up", "blow_up"};
+        try {
+            RunErrand(kEndings[random.Index(kEndings.size())]);
+        } catch (const Failure&) {
+            // The bomb was elsewhere, or the keeper did not come.
+        }
+        return;
+    }
+    const auto whim = static_cast<Whim>(random.Range(0, static_cast<int>(Whim::Pause) + 1));
+    const double until = std::min(endTime, game.Now() + random.Range(2.0f, 20.0f));
+    while (game.Now() < until) {
+        try {
+            ActAtRandom(whim);
+        } catch (const Failure&) {
+            // Straying fails as often as not.
+        }
+        controls.LetGo();
+        game.Wait(random.Range(0.02f, 0.6f));
+    }
+}
+
+void RandomPlayer::ActAtRandom(Whim whim) {
+    const bool hasControl = game.HasControl();
+    if (whim == Whim::PressKeys || random.Range(0, 25) == 0) return controls.Press(kKeys[random.Index(kKeys.size())]);
+    if (hasControl && random.Range(0, 3) == 0) {
+        switch (whim) {
+            case Whim::Wander:
+                return Wander();
+            case Whim::Fight:
+                if (controls.Offers(Action::Action)) return controls.Perform(Action::Action);
+                break;
+            case Whim::Hide:
+                if (controls.Offers(Action::Hide)) return controls.Perform(Action::Hide);
+                break;
+            case Whim::Pause:
+                if (controls.Offers(Action::Pause)) controls.Perform(Action::Pause);
+                return game.Wait(random.Range(0.5f, 5.0f));
+            case Whim::Tap:
+                if (controls.Offers(Action::Hints)) return controls.Perform(Action::Hints);
+                break;
+            default:
+                break;
+        }
+    }
+    if (hasControl && whim != Whim::Tap && random.Range(0, 8) > 0) return ActInLevel();
+    if (controls.Offers(Action::Leave) && random.Range(0, 3) == 0) return controls.Perform(Action::Leave);
+    TapSomething();
+}
+
+/// A screen of the menu, the hints or a popup: their ways back lead to the title menu.
+void RandomPlayer::ClearTheWay() {
+    std::vector<Vec2> ways;
+    for (const Ref<Control>& control : game.GetWorld().GetScene().FindAll<Control>()) {
+        const ElementProbe probe = ElementProbe::Of(control->GetObject());
+        const std::string& name = control->GetObject().Name();
+        const auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
+        const bool back = has("Back") || has("Close") || has("Cancel");
+        if (probe.tappable && back) ways.push_back(probe.tapPoint);
+    }
+    if (ways.empty()) return TapSomething();
+    controls.TapAt(ways[random.Index(ways.size())]);
+    game.Wait(1);
 }
 
 std::vector<Vec2> RandomPlayer::TappablePoints() {

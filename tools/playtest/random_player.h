@@ -1,20 +1,44 @@
 #pragma once
 
-#include "pilot.h"
+#include "coverage.h"
+#include "interpreter.h"
 
 namespace vorn::playtest {
 
-/// Plays without sense: it walks, uses whatever it finds, presses every key and button at any moment, and keeps no
-/// steady frame rate. It throws when the game breaks, loses the player, or leaves him with nothing to do.
+/// Plays the game through, on every difficulty, and strays from it at random: it walks off, uses whatever it finds,
+/// presses every key and button at any moment, hides, cheats, dies and leaves for the menu, and keeps no steady frame
+/// rate. Then it takes up whichever stage of the game comes next from where the game now stands. It throws when the
+/// game breaks, loses the player, or leaves him with nothing to do.
 class RandomPlayer {
 public:
-    RandomPlayer(GameProbe& game, std::uint64_t seed) : game(game), random(~seed) {}
+    /// The errands are a script that defines the stages of the game and what else it sets out to do.
+    RandomPlayer(GameProbe& game, std::uint64_t seed, const std::filesystem::path& errands = DefaultErrands());
+
+    /// Those beside the playtest's sources.
+    static std::filesystem::path DefaultErrands();
 
     void Play(double seconds);
+    /// Prints each errand as it sets out, and why it failed.
+    void SetTelling(bool telling) { tells = telling; }
+    const Coverage& Reached() const { return coverage; }
 
 private:
+    /// What strays are after, which makes some acts likelier than others.
+    enum class Whim { Anything, Wander, PressKeys, Tap, Fight, Hide, Pause };
+
     void Watch();
     std::string Situation();
+    /// The command of the errand that the game's state calls for, or "" when there is nothing to do but wait.
+    std::string NextErrand();
+    std::string BeginRun();
+    std::string Explore();
+    void ClearTheWay();
+    void RunErrand(const std::string& command);
+    /// Now and then, in the middle of an errand.
+    void MaybeStray();
+    bool TutorialUnderWay();
+    void Stray();
+    void ActAtRandom(Whim whim);
     std::vector<Vec2> TappablePoints();
     void TapSomething();
     void ActInLevel();
@@ -24,8 +48,19 @@ private:
     GameProbe& game;
     Controls controls{game};
     Pilot pilot{game, controls};
+    Interpreter errands{game, {}};
+    Script errandScript;
     Random random;
+    Coverage coverage{game};
+    double endTime = 0;
     double lastSignOfLife = 0;
+    bool straying = false;
+    bool midErrand = false;
+    bool interrupted = false;
+    bool tells = false;
+    /// The errand that failed last, and how often in a row: one that keeps failing is given up for a while.
+    std::string failedErrand;
+    int failures = 0;
     /// Kept apart from the pilot's own failures, which are all in a day's play.
     std::optional<std::string> verdict;
 };
