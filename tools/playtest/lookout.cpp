@@ -1,6 +1,7 @@
 #include "lookout.h"
 
 #include "engine/physics/physics.h"
+#include "game/enemies/ai/enemy_status.h"
 #include "game/enemies/ai/interfaces/death.h"
 #include "game/enemies/ai/interfaces/enemy.h"
 #include "game/enemies/ai/interfaces/perception.h"
@@ -31,7 +32,8 @@ std::vector<Sighting> Lookout::Watchers() {
         const Ref<IKillable> body = object.Find<IKillable>();
         const Ref<IEnemyCurable> cure = object.Find<IEnemyCurable>();
         const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
-        if (!object.IsActive() || (duty && !duty->IsOnDuty()) || (body && !body->IsAlive()) || !behaviour) continue;
+        if (!object.IsActive() || (duty && !duty->Status().IsOnDuty()) || (body && !body->IsAlive()) || !behaviour)
+            continue;
         if (cure && cure->IsCured()) continue;
 
         Sighting sighting{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};
