@@ -32,7 +32,8 @@ std::vector<Sighting> Lookout::Watchers() {
         const Ref<IKillable> body = object.Find<IKillable>();
         const Ref<IEnemyCurable> cure = object.Find<IEnemyCurable>();
         const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
-        if (!object.IsActive() || (duty && !duty->Status().IsOnDuty()) || (body && !body->IsAlive()) || !behaviour) continue;
+        if (!object.IsActive() || (duty && !duty->Status().IsOnDuty()) || (body && !body->IsAlive()) || !behaviour)
+            continue;
         if (cure && cure->IsCured()) continue;
 
         Sighting sighting{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};

@@ -47,6 +47,8 @@ constexpr double kPlanSeconds = 0.5;
 /// He waits so long with nobody about before he takes up his errand again.
 constexpr double kCalmSeconds = 1.5;
 constexpr double kLongestEvasion = 30;
+/// How near an enemy that searches for him keeps him out of the way.
+constexpr float kSearchRadius = 12;
 
 std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
@@ -326,6 +328,8 @@ bool Pilot::Evade() {
             continue;
         }
         hunters = lookout.Hunters();
+        // Once the chase is over, the one who searches for him nearby would find him on his way back.
+        if (hunters.empty()) hunters = Searchers();
         if (!hunters.empty()) {
             calmSince = game.Now();
         } else if (game.Now() - calmSince > kCalmSeconds) {
@@ -349,6 +353,15 @@ bool Pilot::Evade() {
     return true;
 }
 
+std::vector<Sighting> Pilot::Searchers() {
+    std::vector<Sighting> searchers = lookout.Watchers();
+    std::erase_if(searchers, [&](const Sighting& enemy) {
+        const bool searching = enemy.state == State::LookForPlayer || enemy.state == State::AggressiveGoToCheckLocation;
+        return !searching || Distance(enemy.feet, game.Feet()) > kSearchRadius;
+    });
+    return searchers;
+}
+
 std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     const Vec3 feet = game.Feet();
@@ -360,7 +373,8 @@ std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::op
         return current;
     }
     // The stairs are the best way out of a room, so the storeys above and below count too.
-    for (const float storey : {0.f, kStoreyHeight, -kStoreyHeight}) {
+    // Halfway up the stairs, the floors are half a storey away.
+    for (const float storey : {0.f, kStoreyHeight, -kStoreyHeight, kStoreyHeight / 2, -kStoreyHeight / 2}) {
         for (const float radius : {5.f, 10.f, 16.f}) {
             for (int bearing = 0; bearing < 360; bearing += 45) {
                 const Vec3 around =

@@ -51,6 +51,8 @@ private:
     /// The boards that creak, loudly enough to bring an enemy, and the way past them to the corner if there is one.
     void FindCreakingBoards();
     Vec3 AroundCreakingBoards(Vec3 corner);
+    /// The enemies that search for him near by, after a chase or a noise.
+    std::vector<Sighting> Searchers();
     /// A place near him that he can reach before the enemies, out of their sight if there is one.
     std::optional<Vec3> FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current);
     /// How good a refuge the spot is; none if he cannot walk there in so many metres.
