@@ -50,6 +50,11 @@ constexpr auto kStages = std::to_array<Stage>({
 constexpr int kSideTripOdds = 8;
 constexpr int kExploreOdds = 6;
 constexpr int kSideTrips = 9;
+/// A room not yet seen within so many metres is looked into one errand in so many, and then left alone for a while,
+/// so that a corner off the road is seen while he is in that part of the level and a locked one does not hold him.
+constexpr float kNearbyMetres = 15;
+constexpr int kNearbyOdds = 6;
+constexpr double kNearbyRetrySeconds = 300;
 /// One in so many lines of an errand is left for a stray.
 constexpr int kStrayOdds = 250;
 /// One in so many errands is a stray instead.
@@ -158,6 +163,9 @@ std::string RandomPlayer::NextErrand() {
     // Hidden, knocked down or between days: the random acts see to it.
     if (!game.HasControl()) return {};
     if (events.IsAchieved("CellEscaped")) {
+        if (random.Range(0, kNearbyOdds) == 0) {
+            if (std::string errand = Explore(kNearbyMetres); !errand.empty()) return errand;
+        }
         if (random.Range(0, kExploreOdds) == 0) return Explore();
         if (random.Range(0, kSideTripOdds) == 0) return fmt::format("side_trip {}", random.Range(1, kSideTrips + 1));
     }
@@ -171,6 +179,13 @@ std::string RandomPlayer::NextErrand() {
     for (const Stage& stage : kStages) {
         if (events.IsAchieved(stage.done)) continue;
         // The boarding ends the run: first, as often as not, a look round for what is left.
+        if (&stage == &kStages.back()) {
+            // The corners beside the boat are seen now or never.
+            if (const Ref<SceneObject> boat = game.FindObject("BoatSteps")) {
+                if (std::string errand = Explore(kNearbyMetres, boat->GetTransform().Position()); !errand.empty())
+                    return errand;
+            }
+        }
         if (&stage == &kStages.back() && random.Range(0, 2) == 0) {
             if (std::string errand = Explore(); !errand.empty()) return errand;
         }
@@ -180,20 +195,35 @@ std::string RandomPlayer::NextErrand() {
 }
 
 /// A walk into a room that it has not been to, if there is one left: as often as not the nearest, which is likely to be
-/// open and is easily passed by.
-std::string RandomPlayer::Explore() {
-    std::vector<Vec3> places;
+/// open and is easily passed by. Within a reach of the player, or of a place, only the nearest of those not tried
+/// lately.
+std::string RandomPlayer::Explore(std::optional<float> within, std::optional<Vec3> around) {
+    struct Place {
+        std::string room;
+        Vec3 point;
+        float distance;
+    };
+    std::vector<Place> places;
     for (const Ref<ILocationTrigger>& zone : game.GetWorld().GetScene().FindAll<ILocationTrigger>()) {
         const Ref<Collider> volume = zone.As<Component>()->GetObject().Find<Collider>();
-        if (!volume || !volume->IsLive() || coverage.Rooms().reached.contains(zone->TriggerName())) continue;
+        const std::string& room = zone->TriggerName();
+        if (!volume || !volume->IsLive() || coverage.Rooms().reached.contains(room)) continue;
         const Bounds bounds = volume->GetBounds();
-        places.push_back({bounds.Center().x, bounds.min.y, bounds.Center().z});
+        const Vec3 point{bounds.Center().x, bounds.min.y, bounds.Center().z};
+        const float distance = Distance(point, around.value_or(game.Feet()));
+        if (within) {
+            const auto tried = lastLookedInto.find(room);
+            if (distance > *within ||
+                (tried != lastLookedInto.end() && game.Now() - tried->second < kNearbyRetrySeconds))
+                continue;
+        }
+        places.push_back({room, point, distance});
     }
     if (places.empty()) return {};
-    const auto distance = [&](Vec3 place) { return Distance(place, game.Feet()); };
-    const Vec3 place =
-        random.Range(0, 2) == 0 ? std::ranges::min(places, {}, distance) : places[random.Index(places.size())];
-    return fmt::format("walk {} {} {}", place.x, place.y, place.z);
+    const Place& place = within || random.Range(0, 2) == 0 ? std::ranges::min(places, {}, &Place::distance)
+                                                           : places[random.Index(places.size())];
+    lastLookedInto[place.room] = game.Now();
+    return fmt::format("walk {} {} {}", place.point.x, place.point.y, place.point.z);
 }
 
 /// Any difficulty, and now and then the introduction and the tutorial.

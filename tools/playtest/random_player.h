@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "coverage.h"
 #include "interpreter.h"
 
@@ -31,7 +34,9 @@ private:
     /// The command of the errand that the game's state calls for, or "" when there is nothing to do but wait.
     std::string NextErrand();
     std::string BeginRun();
-    std::string Explore();
+    /// A walk into a room not yet seen, or "" when none is left; within a reach of the player or of a place, one not
+    /// tried lately.
+    std::string Explore(std::optional<float> within = std::nullopt, std::optional<Vec3> around = std::nullopt);
     void ClearTheWay();
     void RunErrand(const std::string& command);
     /// Now and then, in the middle of an errand.
@@ -61,6 +66,8 @@ private:
     /// The errand that failed last, and how often in a row: one that keeps failing is given up for a while.
     std::string failedErrand;
     int failures = 0;
+    /// When it last set out for each room not yet seen.
+    std::map<std::string, double> lastLookedInto;
     /// Kept apart from the pilot's own failures, which are all in a day's play.
     std::optional<std::string> verdict;
 };
