@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "interpreter.h"
+#include "lookout.h"
 #include "random_player.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct Options {
     std::filesystem::path shotFolder;
     std::filesystem::path coverageFile;
     double randomSeconds = 0;
+    double traceSeconds = 0;
     std::string size = "1280x720";
     std::vector<std::string> variables;
 };
@@ -32,6 +34,20 @@ void DescribeOptions(CLI::App& parser, Options& options) {
     parser.add_option("--size", options.size, "WxH of the screen");
     parser.add_option("--set", options.variables, "NAME=VALUE: a variable of the script, which its own `set` leaves");
     parser.add_flag("--verbose", options.app.logsToConsole, "Prints the game's log");
+    parser.add_option("--trace", options.traceSeconds, "Prints where the player and the enemies are, so often");
+}
+
+/// Where the player and each enemy on its legs are, and what the enemies are about.
+void Trace(GameProbe& game, Lookout& lookout) {
+    if (!game.HasControl()) return;
+    const Vec3 feet = game.Feet();
+    std::string line = fmt::format("[{:7.1f}] at ({:.1f}, {:.1f}, {:.1f})", game.Now(), feet.x, feet.y, feet.z);
+    for (const Sighting& enemy : lookout.Watchers()) {
+        line += fmt::format("; {} {}{} ({:.1f}, {:.1f}, {:.1f}) {:.1f} m", enemy.name, EnumName(enemy.state),
+                            enemy.seesPlayer ? " seeing" : "", enemy.feet.x, enemy.feet.y, enemy.feet.z,
+                            Distance(enemy.feet, feet));
+    }
+    fmt::print("{}\n", line);
 }
 
 void Report(GameProbe& game, const Options& options, const std::exception& error) {
@@ -47,6 +63,13 @@ int Play(Options& options) {
     const Script script = options.script.empty() ? Script{} : ReadScript(options.script);
 
     GameProbe game{options.app};
+    Lookout lookout{game};
+    double nextTrace = 0;
+    const Connection tracing = game.OnFrame.Connect(nullptr, [&] {
+        if (options.traceSeconds <= 0 || game.Now() < nextTrace) return;
+        nextTrace = game.Now() + options.traceSeconds;
+        Trace(game, lookout);
+    });
     try {
         if (options.script.empty()) {
             RandomPlayer player{game, options.app.seed};

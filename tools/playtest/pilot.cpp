@@ -307,9 +307,10 @@ bool Pilot::FreeToWalk() {
 bool Pilot::Sneaking() { return sneaking && game.Service<ISettings>().DifficultyMode() != DifficultyMode::Ghost; }
 
 bool Pilot::Evade() {
-    if (!Sneaking() || !FreeToWalk()) return false;
+    if (!Sneaking()) return false;
+    // Asked on every frame of every wait: the enemies are fewer to look through than the controls.
     std::vector<Sighting> hunters = lookout.Hunters();
-    if (hunters.empty()) return false;
+    if (hunters.empty() || !FreeToWalk()) return false;
     std::vector<std::string> names;
     for (const Sighting& enemy : hunters) names.push_back(Describe(enemy));
     fmt::print("[{:7.1f}] evades {} at {}\n", game.Now(), fmt::join(names, ", "), Text(game.Feet()));
