@@ -201,6 +201,8 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             throw Failure(fmt::format("the walk to {} is stuck at {}", Text(goal), Text(feet)));
         }
         if (!game.HasControl()) {
+            // Shoved into an open chest or wardrobe on the way, he climbs out again.
+            if (controls.Offers(Action::Use)) controls.Perform(Action::Use);
             Struggle();
             Halt();
             nextCheck = game.Now() + kProgressSeconds;
