@@ -24,6 +24,9 @@ constexpr std::array kKeys{Key::Escape, Key::F1, Key::Tab, Key::Enter, Key::Spac
                            Key::C,      Key::F,  Key::G,   Key::H,     Key::R,     Key::T};
 /// Most often where the whole game can be played through in a run; Hard ends at the first capture.
 constexpr std::array kDifficulties{"Ghost", "Ghost", "Ghost", "Easy", "Easy", "Medium", "Medium", "Hard"};
+/// Until the game has been won once, a new run is on Ghost one time in so many: the cast ends most runs on the other
+/// difficulties before the boat, and every one of them has been played before long.
+constexpr int kGhostUntilWonOdds = 2;
 
 /// The stages of the game in order, each with the event that says it is done.
 struct Stage {
@@ -50,10 +53,13 @@ constexpr auto kStages = std::to_array<Stage>({
 constexpr int kSideTripOdds = 8;
 constexpr int kExploreOdds = 6;
 constexpr int kSideTrips = 9;
+/// What each side trip achieves, if anything: as often as not he takes one whose event is not achieved yet.
+constexpr std::array<std::string_view, kSideTrips> kSideTripEvents{
+    "", "", "VisitorGreeted", "EggGunLoaded", "GardenBoltDrawn", "WellUnbolted", "", "GannetCalled", "ElectricGunHeld"};
 /// A room not yet seen within so many metres is looked into one errand in so many, and then left alone for a while,
 /// so that a corner off the road is seen while he is in that part of the level and a locked one does not hold him.
 constexpr float kNearbyMetres = 15;
-constexpr int kNearbyOdds = 6;
+constexpr int kNearbyOdds = 4;
 constexpr double kNearbyRetrySeconds = 300;
 /// One in so many lines of an errand is left for a stray.
 constexpr int kStrayOdds = 250;
@@ -62,6 +68,10 @@ constexpr int kStrayErrandOdds = 8;
 /// An errand that fails so often in a row is set aside for a long stray, and then for a new run.
 constexpr int kFailuresBeforeStray = 3;
 constexpr int kFailuresBeforeNewRun = 4;
+/// Once so many stages are won and the game has not been won yet, he goes for the boat: strays come a third as often,
+/// and he ends the run himself no more.
+constexpr int kStagesFarAlong = 8;
+constexpr int kFarAlongOdds = 3;
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
@@ -81,7 +91,8 @@ void RandomPlayer::Play(double seconds) {
     while (game.Now() < seconds) {
         std::string errand;
         try {
-            const bool stray = random.Range(0, kStrayErrandOdds) == 0 && !TutorialUnderWay();
+            const bool stray = random.Range(0, kStrayErrandOdds) == 0 && !TutorialUnderWay() &&
+                               (!FarAlong() || random.Range(0, kFarAlongOdds) == 0);
             errand = stray ? std::string{} : NextErrand();
             if (failures >= kFailuresBeforeNewRun && game.GetWorld().GetScene().Name() == "level") {
                 failures = 0;
@@ -93,8 +104,13 @@ void RandomPlayer::Play(double seconds) {
             if (errand.empty()) {
                 Stray();
             } else {
-                // What a stray or a failure left in the hand may be what the stage sets out to take.
-                if (interrupted) RunErrand("empty_hands");
+                // What a stray or a failure left in the hand may be what the stage sets out to take, and a crouch
+                // hides from him what lies in a chest.
+                if (interrupted) {
+                    RunErrand("empty_hands");
+                    if (!game.Player().IsStanding() && game.Player().CanStandup() && controls.Offers(Action::Stand))
+                        controls.Perform(Action::Stand);
+                }
                 interrupted = false;
                 RunErrand(errand);
                 failedErrand.clear();
@@ -106,6 +122,9 @@ void RandomPlayer::Play(double seconds) {
                            FirstLine(failure.what()));
             // A door was locked or an enemy came. Should the game be at fault, the next frame throws again.
             interrupted = true;
+            // A stray may have left a keyboard or a lock's wheels on the screen, which take the keys that he walks
+            // with.
+            if (game.GetWorld().GetScene().Name() == "level" && game.HasControl()) ClearTheWay(false);
             failures = errand == failedErrand ? failures + 1 : 1;
             failedErrand = errand;
         }
@@ -167,7 +186,7 @@ std::string RandomPlayer::NextErrand() {
             if (std::string errand = Explore(kNearbyMetres); !errand.empty()) return errand;
         }
         if (random.Range(0, kExploreOdds) == 0) return Explore();
-        if (random.Range(0, kSideTripOdds) == 0) return fmt::format("side_trip {}", random.Range(1, kSideTrips + 1));
+        if (random.Range(0, kSideTripOdds) == 0) return fmt::format("side_trip {}", ChooseSideTrip());
     }
     if (!events.IsAchieved("CellEscaped")) {
         if (events.IsAchieved("CellUnlocked")) return "leave_cell door";
@@ -186,12 +205,22 @@ std::string RandomPlayer::NextErrand() {
                     return errand;
             }
         }
-        if (&stage == &kStages.back() && random.Range(0, 2) == 0) {
+        if (&stage == &kStages.back() && random.Range(0, FarAlong() ? 4 : 2) == 0) {
             if (std::string errand = Explore(); !errand.empty()) return errand;
         }
         return std::string{stage.errand};
     }
     return {};
+}
+
+int RandomPlayer::ChooseSideTrip() {
+    std::vector<int> untried;
+    for (int trip = 1; trip <= kSideTrips; ++trip) {
+        const std::string_view event = kSideTripEvents[trip - 1];
+        if (!event.empty() && !coverage.Events().reached.contains(std::string{event})) untried.push_back(trip);
+    }
+    if (!untried.empty() && random.Range(0, 2) == 0) return untried[random.Index(untried.size())];
+    return random.Range(1, kSideTrips + 1);
 }
 
 /// A walk into a room that it has not been to, if there is one left: as often as not the nearest, which is likely to be
@@ -229,7 +258,18 @@ std::string RandomPlayer::Explore(std::optional<float> within, std::optional<Vec
 /// Any difficulty, and now and then the introduction and the tutorial.
 std::string RandomPlayer::BeginRun() {
     const auto yesOrNo = [this](int odds) { return random.Range(0, odds) == 0 ? "yes" : "no"; };
-    return fmt::format("begin_run {} {} {}", kDifficulties[random.Index(kDifficulties.size())], yesOrNo(4), yesOrNo(4));
+    const bool ghost = !coverage.Difficulties().empty() && !Won() && random.Range(0, kGhostUntilWonOdds) == 0;
+    const std::string_view difficulty = ghost ? "Ghost" : kDifficulties[random.Index(kDifficulties.size())];
+    return fmt::format("begin_run {} {} {}", difficulty, yesOrNo(4), yesOrNo(4));
+}
+
+bool RandomPlayer::Won() const { return coverage.Events().reached.contains("GameCompleted"); }
+
+bool RandomPlayer::FarAlong() {
+    if (Won() || game.GetWorld().GetScene().Name() != "level") return false;
+    auto& events = game.Service<ICheckableEventsProvider>();
+    const auto won = std::ranges::count_if(kStages, [&](const Stage& stage) { return events.IsAchieved(stage.done); });
+    return won >= kStagesFarAlong;
 }
 
 void RandomPlayer::RunErrand(const std::string& command) {
@@ -260,7 +300,7 @@ void RandomPlayer::Stray() {
     const int roll = random.Range(0, 100);
     const bool inLevel = game.GetWorld().GetScene().Name() == "level" && game.HasControl();
     // Only between errands, when the interpreter is free.
-    if (inLevel && !midErrand && roll < 3) {
+    if (inLevel && !midErrand && roll < 3 && !FarAlong()) {
         static constexpr std::array kEndings{"leave_for_the_menu", "give_up", "blow_up"};
         try {
             RunErrand(kEndings[random.Index(kEndings.size())]);
@@ -311,16 +351,19 @@ void RandomPlayer::ActAtRandom(Whim whim) {
 }
 
 /// A screen of the menu, the hints or a popup: their ways back lead to the title menu.
-void RandomPlayer::ClearTheWay() {
+void RandomPlayer::ClearTheWay(bool orTapSomething) {
     std::vector<Vec2> ways;
     for (const Ref<Control>& control : game.GetWorld().GetScene().FindAll<Control>()) {
         const ElementProbe probe = ElementProbe::Of(control->GetObject());
         const std::string& name = control->GetObject().Name();
         const auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
-        const bool back = has("Back") || has("Close") || has("Cancel");
+        const bool back = has("Back") || has("Close") || has("Cancel") || has("Done");
         if (probe.tappable && back) ways.push_back(probe.tapPoint);
     }
-    if (ways.empty()) return TapSomething();
+    if (ways.empty()) {
+        if (orTapSomething) TapSomething();
+        return;
+    }
     controls.TapAt(ways[random.Index(ways.size())]);
     game.Wait(1);
 }

@@ -37,7 +37,14 @@ private:
     /// A walk into a room not yet seen, or "" when none is left; within a reach of the player or of a place, one not
     /// tried lately.
     std::string Explore(std::optional<float> within = std::nullopt, std::optional<Vec3> around = std::nullopt);
-    void ClearTheWay();
+    /// Taps a way back if the screen shows one; else, if asked, anything.
+    /// The number of a side trip of the errands.
+    int ChooseSideTrip();
+    void ClearTheWay(bool orTapSomething = true);
+    /// Whether the game has been won in this play.
+    bool Won() const;
+    /// Most stages of this run are won, and the game not yet.
+    bool FarAlong();
     void RunErrand(const std::string& command);
     /// Now and then, in the middle of an errand.
     void MaybeStray();
