@@ -69,7 +69,7 @@ constexpr int kStrayErrandOdds = 8;
 constexpr int kFailuresBeforeStray = 3;
 constexpr int kFailuresBeforeNewRun = 4;
 /// Once so many stages are won and the game has not been won yet, he goes for the boat: strays come a third as often,
-/// and he ends the run himself no more.
+/// and he no longer ends the run on a whim.
 constexpr int kStagesFarAlong = 8;
 constexpr int kFarAlongOdds = 3;
 
