@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/async/scope_guard.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls.h"
@@ -224,8 +225,8 @@ int RandomPlayer::ChooseSideTrip() {
 }
 
 /// A walk into a room that it has not been to, if there is one left: as often as not the nearest, which is likely to be
-/// open and is easily passed by. Within a reach of the player, or of a place, only the nearest of those not tried
-/// lately.
+/// open and is easily passed by. Within a reach of the player, or of a place, only the nearest of those that he can
+/// walk to and has not tried lately.
 std::string RandomPlayer::Explore(std::optional<float> within, std::optional<Vec3> around) {
     struct Place {
         std::string room;
@@ -244,6 +245,10 @@ std::string RandomPlayer::Explore(std::optional<float> within, std::optional<Vec
             const auto tried = lastLookedInto.find(room);
             if (distance > *within ||
                 (tried != lastLookedInto.end() && game.Now() - tried->second < kNearbyRetrySeconds))
+                continue;
+            // One behind a door that is still locked waits, untried, until the way is open.
+            if (!game.GetWorld().Get<Navigation>().FindPath(game.Feet(), point, way) ||
+                way.status != NavPathStatus::Complete)
                 continue;
         }
         places.push_back({room, point, distance});

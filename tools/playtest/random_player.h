@@ -75,6 +75,7 @@ private:
     int failures = 0;
     /// When it last set out for each room not yet seen.
     std::map<std::string, double> lastLookedInto;
+    NavPath way;
     /// Kept apart from the pilot's own failures, which are all in a day's play.
     std::optional<std::string> verdict;
 };
