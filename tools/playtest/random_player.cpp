@@ -26,7 +26,7 @@ constexpr std::array kKeys{Key::Escape, Key::F1, Key::Tab, Key::Enter, Key::Spac
 /// Most often where the whole game can be played through in a run; Hard ends at the first capture.
 constexpr std::array kDifficulties{"Ghost", "Ghost", "Ghost", "Easy", "Easy", "Medium", "Medium", "Hard"};
 /// Until the game has been won once, a new run is on Ghost one time in so many: the cast ends most runs on the other
-/// difficulties before the boat, and every one of them has been played before long.
+/// difficulties before the boat. Otherwise, as often as not, it is on one not played yet.
 constexpr int kGhostUntilWonOdds = 2;
 
 /// The stages of the game in order, each with the event that says it is done.
@@ -264,7 +264,16 @@ std::string RandomPlayer::Explore(std::optional<float> within, std::optional<Vec
 std::string RandomPlayer::BeginRun() {
     const auto yesOrNo = [this](int odds) { return random.Range(0, odds) == 0 ? "yes" : "no"; };
     const bool ghost = !coverage.Difficulties().empty() && !Won() && random.Range(0, kGhostUntilWonOdds) == 0;
-    const std::string_view difficulty = ghost ? "Ghost" : kDifficulties[random.Index(kDifficulties.size())];
+    std::vector<std::string_view> unplayed;
+    for (const std::string_view difficulty : kDifficulties) {
+        if (!coverage.Difficulties().contains(std::string{difficulty})) unplayed.push_back(difficulty);
+    }
+    std::string_view difficulty = kDifficulties[random.Index(kDifficulties.size())];
+    if (ghost) {
+        difficulty = "Ghost";
+    } else if (!coverage.Difficulties().empty() && !unplayed.empty() && random.Range(0, 2) == 0) {
+        difficulty = unplayed[random.Index(unplayed.size())];
+    }
     return fmt::format("begin_run {} {} {}", difficulty, yesOrNo(4), yesOrNo(4));
 }
 
