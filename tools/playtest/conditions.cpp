@@ -56,14 +56,14 @@ std::string StateOf(GameProbe& game, std::string_view enemy) {
 /// Whether it would hear a noise of that loudness made at the player's feet: the fainter the noise, the nearer it must
 /// be, as the enemies' ears have it. Whether the noise adds up to enough to be heard at all is another matter.
 bool Hears(GameProbe& game, Arguments a) {
+    const float share = a[1] == "Weak" ? 1 / 3.f : a[1] == "Medium" ? 2 / 3.f : a[1] == "Strong" ? 1.f : -1.f;
+    if (share < 0) throw Failure(fmt::format("'{}' is no loudness: Weak, Medium or Strong", a[1]));
     const SceneObject& enemy = game.Object(a[0]);
     const Ref<IEnemyProperties> properties = enemy.Find<IEnemyProperties>();
     if (!properties || !properties->CurrentStats()) return false;
     const Ref<IEnemySeeTarget> sight = enemy.Find<IEnemySeeTarget>();
     const Ref<Transform> ears = sight ? sight->OriginPoint() : nullptr;
     const Vec3 head = ears ? ears->Position() : enemy.GetTransform().Position();
-    const float share = a[1] == "Weak" ? 1 / 3.f : a[1] == "Medium" ? 2 / 3.f : a[1] == "Strong" ? 1.f : -1.f;
-    if (share < 0) throw Failure(fmt::format("'{}' is no loudness: Weak, Medium or Strong", a[1]));
     return Distance(head, game.Feet()) < properties->CurrentStats()->HearNoiseDistance() * share;
 }
 
