@@ -6,13 +6,15 @@ namespace {
 
 /// Running.
 constexpr float kPace = 3.6f;
-/// How far ahead in time he looks, on his way and in his shelter.
+/// How far ahead in time he looks: on his way, standing at a task, and in a shelter after he gets there.
 constexpr float kHorizon = 3;
+constexpr float kStandingHorizon = 1;
 constexpr float kShelterStay = 5;
 constexpr double kLookSeconds = 0.2;
 constexpr double kReplanSeconds = 0.5;
-/// He waits so long for a way to clear, and then takes his chance for a while.
-constexpr double kLongestWait = 20;
+/// He waits so long for a way to clear, and then takes his chance for a while: a patrol moves on in the end, and
+/// the day is long.
+constexpr double kLongestWait = 60;
 constexpr double kDaringSeconds = 6;
 constexpr float kArrival = 0.3f;
 constexpr float kStorey = 3.5f;
@@ -32,7 +34,8 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
     nextForesight = game.Now() + kLookSeconds;
     if (!FreeToWalk()) return false;
     std::vector<Gaze> enemies = foresight.Gazes();
-    const Gaze* spotter = foresight.Spotter(enemies, CourseTo(goal), kHorizon);
+    // Standing at a task, he minds only what is upon him: an errand done quickly is often done before anybody comes.
+    const Gaze* spotter = foresight.Spotter(enemies, CourseTo(goal), goal ? kHorizon : kStandingHorizon);
     if (!spotter) return false;
     const Vec3 spot = game.Feet();
     fmt::print("[{:7.1f}] keeps out of the way of {} at {:.1f} m\n", game.Now(), spotter->enemy.name,
