@@ -8,6 +8,9 @@
 #include "game/core/interfaces/settings.h"
 #include "game/enemies/ai/interfaces/death.h"
 #include "game/enemies/ai/interfaces/enemy.h"
+#include "game/enemies/ai/interfaces/enemy_data.h"
+#include "game/enemies/ai/interfaces/perception.h"
+#include "game/enemies/ai/interfaces/walking.h"
 #include "game/enemies/behaviours/interfaces/behaviour.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "game/interaction/interfaces/named_events.h"
@@ -50,6 +53,26 @@ std::string StateOf(GameProbe& game, std::string_view enemy) {
     return behaviour ? std::string{EnumName(behaviour->MyState())} : std::string{};
 }
 
+/// Whether it would hear a noise of that loudness made at the player's feet: the fainter the noise, the nearer it must
+/// be, as the enemies' ears have it. Whether the noise adds up to enough to be heard at all is another matter.
+bool Hears(GameProbe& game, Arguments a) {
+    const float share = a[1] == "Weak" ? 1 / 3.f : a[1] == "Medium" ? 2 / 3.f : a[1] == "Strong" ? 1.f : -1.f;
+    if (share < 0) throw Failure(fmt::format("'{}' is no loudness: Weak, Medium or Strong", a[1]));
+    const SceneObject& enemy = game.Object(a[0]);
+    const Ref<IEnemyProperties> properties = enemy.Find<IEnemyProperties>();
+    if (!properties || !properties->CurrentStats()) return false;
+    const Ref<IEnemySeeTarget> sight = enemy.Find<IEnemySeeTarget>();
+    const Ref<Transform> ears = sight ? sight->OriginPoint() : nullptr;
+    const Vec3 head = ears ? ears->Position() : enemy.GetTransform().Position();
+    return Distance(head, game.Feet()) < properties->CurrentStats()->HearNoiseDistance() * share;
+}
+
+/// On its way somewhere, rather than settled at a spot.
+bool IsWalking(GameProbe& game, Arguments a) {
+    const Ref<IEnemyWalker> walker = game.Object(a[0]).Find<IEnemyWalker>();
+    return walker && walker->RemainingDistanceToDestination() > 0.5f;
+}
+
 bool IsActive(GameProbe& game, Arguments name) {
     const Ref<SceneObject> object = game.FindObject(name[0]);
     return object && object->IsActive();
@@ -74,6 +97,9 @@ constexpr auto kKinds = std::to_array<ConditionKind>({
     {"open", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IOpenClose>().IsOpen(); }},
     {"usable", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IInteractable>().Enabled(); }},
     {"state", 2, [](GameProbe& game, Arguments a) { return StateOf(game, a[0]) == a[1]; }},
+    {"sees", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IAI>().SeePlayer(); }},
+    {"hears", 2, Hears},
+    {"walking", 1, IsWalking},
     {"down", 1, [](GameProbe& game, Arguments a) { return !game.Object(a[0]).Require<IKillable>().IsAlive(); }},
     {"control", 0, [](GameProbe& game, Arguments) { return game.HasControl(); }},
     {"touch", 0, [](GameProbe& game, Arguments) { return Controls{game}.UsesTouch(); }},

@@ -209,7 +209,7 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             continue;
         }
         const double before = game.Now();
-        if (Evade()) {
+        if (Evade() || Forestall(goal)) {
             deadline += game.Now() - before;
             nextCheck = game.Now() + kProgressSeconds;
             lastChecked = game.Feet();
@@ -435,7 +435,7 @@ bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
     while (!condition()) {
         if (game.Now() >= deadline) return false;
         const double before = game.Now();
-        if (Evade()) {
+        if (Evade() || Forestall(std::nullopt)) {
             deadline += game.Now() - before;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "engine/navigation/nav_path.h"
+#include "foresight.h"
 #include "lookout.h"
 
 namespace vorn {
@@ -58,6 +59,14 @@ private:
     /// How good a refuge the spot is; none if he cannot walk there in so many metres.
     std::optional<float> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
                                      float longest = std::numeric_limits<float>::infinity());
+    /// Before he walks on towards the goal, or stays where he is without one, he makes sure that no enemy will see
+    /// him or run into him there over the next seconds; if one would, he keeps out of sight until the way is clear.
+    /// Answers whether he had to.
+    bool Forestall(std::optional<Vec3> goal);
+    /// The way that he would take from here, or the spot where he stands.
+    Course CourseTo(std::optional<Vec3> goal);
+    /// A place near him where no enemy will see him as he gets there and for a while after.
+    std::optional<Vec3> FindShelter(std::span<const Gaze> enemies);
     /// In control and offered the keys or the stick to walk with.
     bool FreeToWalk();
     void OpenDoorAhead(Vec3 point);
@@ -69,6 +78,10 @@ private:
     GameProbe& game;
     Controls& controls;
     Lookout lookout{game};
+    Foresight foresight{game, lookout};
+    double nextForesight = 0;
+    /// Until then he takes his chance rather than wait for a way that stays watched.
+    double daringUntil = 0;
     NavPath path;
     NavPath scratch;
     std::vector<Bounds> creakingBoards;

@@ -77,6 +77,22 @@ TEST_F(Scripts, AnAttemptEndsQuietlyOnlyWhileItsConditionHolds) {
     EXPECT_THAT(later, testing::Not(HasSubstr("test.play:2")));
 }
 
+TEST_F(Scripts, TheCastIsSeenAndHeardAsThePlayerMakesItOut) {
+    // At the first moment of control the player is in the cell, some 22 m from Vorn's bed: a strong noise carries that
+    // far on Medium, one of middle loudness does not, and Marta hears nothing at all.
+    EXPECT_EQ(Play(fmt::format(R"(
+include {}/../tests/playthroughs/common.play
+start_run Medium
+expect hears Vorn Strong and not hears Vorn Medium and not hears Marta Weak
+expect not sees Vorn
+wait state Vorn Rest and not walking Vorn within 60
+expect not near Vorn player 15
+)",
+                               VORN_CONTENT_DIR)),
+              "");
+    EXPECT_THAT(Play("expect hears Vorn Loud"), HasSubstr("is no loudness"));
+}
+
 TEST_F(Scripts, AnErrorInTheLogFailsUnlessItIsAllowed) {
     EXPECT_EQ(Play("allow harmless"), "");
     game.GetWorld().Log().Error("a harmless slip");

@@ -1,0 +1,197 @@
+#include "foresight.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/schema.h"
+#include "engine/scene/type_registry.h"
+#include "game/enemies/ai/interfaces/enemy.h"
+#include "game/enemies/ai/interfaces/perception.h"
+#include "game/enemies/behaviours/interfaces/behaviour.h"
+
+namespace vorn::playtest {
+namespace {
+
+constexpr float kChestHeight = 1.2f;
+/// What he allows for the turn of a head and the sway of a walk.
+constexpr float kRangeMargin = 1;
+constexpr float kAngleMargin = 10;
+/// The game notices him this near from any side.
+constexpr float kCloseRange = 1.5f;
+/// Moving slower than this, an enemy stands.
+constexpr float kStill = 0.2f;
+/// How far along its way he follows an enemy.
+constexpr float kWayAhead = 12;
+/// An enemy on another floor does not run into him.
+constexpr float kStoreyApart = 2;
+/// Rests in which an enemy keeps its eyes open.
+constexpr std::array kWatchfulRests{std::string_view{"NPCRestBehaviour"},
+                                    std::string_view{"EnemyRestDoingStuffBehabiour"}};
+
+LayerMask SightLayers(World& world) {
+    LayerMask layers;
+    for (const std::string_view name : {"Default", "Doors", "IgnoreCharacters"}) {
+        layers = layers | LayerMask::Of(world.GetProject().FindLayer(name).value());
+    }
+    return layers;
+}
+
+/// Picks the numbers of the sight out of its description, as the content gave them.
+class SightReader final : public Describer {
+public:
+    void Field(std::string_view name, void* value, ReadFunction, bool) override {
+        if (name == "maxDistance") range = static_cast<const float*>(value);
+        if (name == "maxAngle") angle = static_cast<const float*>(value);
+    }
+
+    const float* range = nullptr;
+    const float* angle = nullptr;
+};
+
+template <class Interface>
+std::string_view TypeNameOf(const Ref<Interface>& object) {
+    const Ref<Component> component = object.template As<Component>();
+    return component ? component->GetTypeInfo().name : std::string_view{};
+}
+
+/// The nearer future is looked at more closely.
+float StepAfter(float seconds) { return seconds < 2 ? Foresight::kStepSeconds : 2 * Foresight::kStepSeconds; }
+
+}  // namespace
+
+float Course::Length() const {
+    float length = 0;
+    for (std::size_t i = 1; i < way.size(); ++i) length += Distance(way[i - 1], way[i]);
+    return length;
+}
+
+Vec3 Course::At(float seconds) const {
+    float left = pace * seconds;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+        const float leg = Distance(way[i - 1], way[i]);
+        if (left <= leg) return leg > 0 ? Lerp(way[i - 1], way[i], left / leg) : way[i];
+        left -= leg;
+    }
+    return way.back();
+}
+
+std::vector<Gaze> Foresight::Gazes() {
+    std::vector<Gaze> gazes;
+    const std::vector<Ref<IAI>> ais = game.GetWorld().GetScene().FindAll<IAI>();
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    for (Sighting& enemy : lookout.Watchers()) {
+        const auto found = std::ranges::find_if(ais, [&](const Ref<IAI>& ai) { return ai->Position() == enemy.feet; });
+        if (found == ais.end()) continue;
+        const SceneObject& object = found->As<Component>()->GetObject();
+        Gaze gaze{.enemy = enemy};
+
+        if (const Ref<IEnemySeeTarget> sight = object.Find<IEnemySeeTarget>()) {
+            if (const Ref<Transform> eyes = sight->OriginPoint()) gaze.facing = eyes->Forward();
+            SightReader reader;
+            const Ref<Component> component = sight.As<Component>();
+            component->GetTypeInfo().describe(*component, reader);
+            if (reader.range) gaze.range = *reader.range;
+            if (reader.angle) gaze.fieldAngle = *reader.angle;
+        }
+        const Ref<NavAgent> agent = object.Find<NavAgent>();
+        const bool moving = agent && Length(agent->Velocity()) > kStill;
+        // Who rests on his way to his bed still looks about him.
+        if (enemy.state == State::Rest && !moving) {
+            gaze.looking =
+                std::ranges::find(kWatchfulRests, TypeNameOf((*found)->EnemyBehaviour())) != kWatchfulRests.end();
+        }
+
+        gaze.way = {enemy.feet};
+        if (moving && agent->HasPath()) {
+            gaze.pace = std::max(enemy.speed, Length(agent->Velocity()));
+            if (navigation.FindPath(enemy.feet, agent->Destination(), scratch) && scratch.corners.size() > 1) {
+                gaze.way = scratch.corners;
+            } else {
+                gaze.way.push_back(enemy.feet + agent->Velocity() * 2.f);
+            }
+        }
+        gazes.push_back(std::move(gaze));
+    }
+    return gazes;
+}
+
+std::pair<Vec3, Vec3> Foresight::Ahead(const Gaze& enemy, float seconds) {
+    const Course course{enemy.way, enemy.pace};
+    const Vec3 feet = course.At(seconds);
+    if (enemy.way.size() < 2 || seconds <= 0) return {feet, enemy.facing};
+    // It looks the way it walks, and keeps looking that way where it stops.
+    const Vec3 next = course.At(seconds + 0.3f);
+    const Vec3 heading = Flattened(next - feet);
+    if (Length(heading) < 0.05f) {
+        const Vec3 last = Flattened(enemy.way.back() - enemy.way[enemy.way.size() - 2]);
+        return {feet, Length(last) > 0.05f ? Normalized(last) : enemy.facing};
+    }
+    return {feet, Normalized(heading)};
+}
+
+bool Foresight::WouldSee(const Gaze& enemy, Vec3 feet, Vec3 facing, Vec3 player) {
+    if (!enemy.looking) return false;
+    const Vec3 eyes = feet + (enemy.enemy.eyes - enemy.enemy.feet);
+    const Vec3 chest = player + kUp * kChestHeight;
+    const Vec3 toChest = chest - eyes;
+    const float distance = Length(toChest);
+    if (distance >= enemy.range + kRangeMargin) return false;
+    if (distance >= kCloseRange + kRangeMargin && AngleBetween(toChest, facing) > enemy.fieldAngle + kAngleMargin) {
+        return false;
+    }
+    if (distance < 0.1f) return true;
+    World& world = game.GetWorld();
+    return !world.Get<Physics>().CastRay({eyes, toChest / distance}, distance, SightLayers(world), Triggers::Ignore);
+}
+
+bool Foresight::Meets(const Gaze& enemy, Vec3 player, float seconds) {
+    const auto [feet, facing] = Ahead(enemy, seconds);
+    if (Distance(Flattened(feet), Flattened(player)) < kNear && std::abs(feet.y - player.y) < kStoreyApart) {
+        return true;
+    }
+    return WouldSee(enemy, feet, facing, player);
+}
+
+const Gaze* Foresight::Spotter(std::span<const Gaze> enemies, const Course& course, float horizon) {
+    for (float seconds = 0; seconds <= horizon; seconds += StepAfter(seconds)) {
+        const Vec3 player = course.At(seconds);
+        for (const Gaze& enemy : enemies) {
+            if (Meets(enemy, player, seconds)) return &enemy;
+        }
+    }
+    return nullptr;
+}
+
+float Foresight::Exposure(std::span<const Gaze> enemies, const Course& course, float horizon) {
+    float exposure = 0;
+    for (float seconds = 0; seconds <= horizon; seconds += StepAfter(seconds)) {
+        const Vec3 player = course.At(seconds);
+        for (const Gaze& enemy : enemies) {
+            if (!Meets(enemy, player, seconds)) continue;
+            const float distance = Distance(Ahead(enemy, seconds).first, player);
+            exposure += distance < kNear * 2 ? 4.f : 1.f;
+        }
+    }
+    return exposure;
+}
+
+float Foresight::OnTheirWay(std::span<const Gaze> enemies, Vec3 spot) {
+    float count = 0;
+    for (const Gaze& enemy : enemies) {
+        if (enemy.way.size() < 2) continue;
+        const Course its{enemy.way, 1};
+        const float length = std::min(its.Length(), kWayAhead);
+        for (float walked = 0; walked <= length; walked += 1) {
+            const Vec3 feet = its.At(walked);
+            const Vec3 heading = Flattened(its.At(walked + 0.5f) - feet);
+            const Vec3 facing = Length(heading) > 0.05f ? Normalized(heading) : enemy.facing;
+            if (Distance(feet, spot) < kNear || WouldSee(enemy, feet, facing, spot)) {
+                count += 1;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace vorn::playtest

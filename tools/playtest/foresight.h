@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/navigation/nav_path.h"
+#include "lookout.h"
+
+namespace vorn::playtest {
+
+/// What an enemy can see, and where it is going: enough to tell where it will be, and what it will look at, over
+/// the next few seconds.
+struct Gaze {
+    Sighting enemy;
+    /// The way its eyes look.
+    Vec3 facing = kForward;
+    float range = 15;
+    /// Off the facing, in degrees.
+    float fieldAngle = 90;
+    /// Asleep, it sees nothing.
+    bool looking = true;
+    /// From where it stands to where it is going; only where it stands while it stands still.
+    std::vector<Vec3> way;
+    float pace = 0;
+};
+
+/// A way that he means to walk, and how fast, or the spot where he stands.
+struct Course {
+    std::vector<Vec3> way;
+    float pace = 0;
+    /// Once at the end, he stands there.
+    float Length() const;
+    Vec3 At(float seconds) const;
+};
+
+/// Looks ahead for the player: where the enemies will be, and whether one of them would see him, or run into him, on
+/// the way that he means to take.
+class Foresight {
+public:
+    Foresight(GameProbe& game, Lookout& lookout) : game(game), lookout(lookout) {}
+
+    /// The enemies that are about and may see him. Those that chase him are the lookout's.
+    std::vector<Gaze> Gazes();
+    /// Where it will stand after so many seconds on its way, and which way it will look.
+    static std::pair<Vec3, Vec3> Ahead(const Gaze& enemy, float seconds);
+    /// Whether its eyes, from its feet there and looking that way, would meet a man who stands at `player`.
+    bool WouldSee(const Gaze& enemy, Vec3 feet, Vec3 facing, Vec3 player);
+    /// The first enemy that would see him on the course, or come near him, within so many seconds.
+    const Gaze* Spotter(std::span<const Gaze> enemies, const Course& course, float horizon);
+    /// How many steps of the course an enemy would see him on, a near one counting for more; 0 for a safe course.
+    float Exposure(std::span<const Gaze> enemies, const Course& course, float horizon);
+
+    /// How many enemies would pass near the spot, or see it, further on their ways.
+    float OnTheirWay(std::span<const Gaze> enemies, Vec3 spot);
+
+    /// The steps in which a course is looked through.
+    static constexpr float kStepSeconds = 0.25f;
+    /// Nearer than this, an enemy's way is his.
+    static constexpr float kNear = 2.5f;
+
+private:
+    bool Meets(const Gaze& enemy, Vec3 player, float seconds);
+
+    GameProbe& game;
+    Lookout& lookout;
+    NavPath scratch;
+};
+
+}  // namespace vorn::playtest
