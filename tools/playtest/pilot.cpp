@@ -47,6 +47,9 @@ constexpr double kPlanSeconds = 0.5;
 /// He waits so long with nobody about before he takes up his errand again.
 constexpr double kCalmSeconds = 1.5;
 constexpr double kLongestEvasion = 30;
+/// What keeping out of the way may add to one walk or wait, all told: an enemy that stays at his side without catching
+/// him would otherwise keep the run going for ever.
+constexpr double kMostAdded = 240;
 /// How near an enemy that searches for him keeps him out of the way.
 constexpr float kSearchRadius = 12;
 
@@ -194,6 +197,7 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
     double nextCheck = game.Now() + kProgressSeconds;
     Vec3 lastChecked = game.Feet();
     int dodges = 0;
+    double added = 0;
     while (!arrived || !arrived()) {
         const Vec3 feet = game.Feet();
         if (!game.Player().Alive()) throw Failure(fmt::format("the player died at {}", Text(feet)));
@@ -211,6 +215,11 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
         const double before = game.Now();
         if (Evade() || Forestall(goal)) {
             deadline += game.Now() - before;
+            added += game.Now() - before;
+            if (added > kMostAdded) {
+                throw Failure(fmt::format("the walk to {} has kept out of the way for {:.0f} s, at {}{}", Text(goal),
+                                          added, Text(game.Feet()), Hunted()));
+            }
             nextCheck = game.Now() + kProgressSeconds;
             lastChecked = game.Feet();
             continue;
@@ -356,6 +365,14 @@ bool Pilot::Evade() {
     return true;
 }
 
+std::string Pilot::Hunted() {
+    std::vector<std::string> names;
+    for (const Sighting& enemy : lookout.Watchers()) {
+        names.push_back(fmt::format("{} {:.1f} m off", Describe(enemy), Distance(enemy.feet, game.Feet())));
+    }
+    return names.empty() ? "" : fmt::format(", with {}", fmt::join(names, ", "));
+}
+
 std::vector<Sighting> Pilot::Searchers() {
     std::vector<Sighting> searchers = lookout.Watchers();
     std::erase_if(searchers, [&](const Sighting& enemy) {
@@ -432,11 +449,17 @@ std::optional<float> Pilot::RefugeWorth(Vec3 spot, std::span<const Sighting> ene
 
 bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
     double deadline = game.Now() + seconds;
+    double added = 0;
     while (!condition()) {
         if (game.Now() >= deadline) return false;
         const double before = game.Now();
         if (Evade() || Forestall(std::nullopt)) {
             deadline += game.Now() - before;
+            added += game.Now() - before;
+            if (added > kMostAdded) {
+                throw Failure(fmt::format("a wait of {:.0f} s has kept out of the way for {:.0f} s, at {}{}", seconds,
+                                          added, Text(game.Feet()), Hunted()));
+            }
             continue;
         }
         if (!game.HasControl()) Struggle();

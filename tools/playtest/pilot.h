@@ -52,6 +52,8 @@ private:
     /// The boards that creak, loudly enough to bring an enemy, and the way past them to the corner if there is one.
     void FindCreakingBoards();
     Vec3 AroundCreakingBoards(Vec3 corner);
+    /// The enemies about him and what they do, for a failure.
+    std::string Hunted();
     /// The enemies that search for him near by, after a chase or a noise.
     std::vector<Sighting> Searchers();
     /// A place near him that he can reach before the enemies, out of their sight if there is one.

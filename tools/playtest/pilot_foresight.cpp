@@ -10,6 +10,9 @@ constexpr float kPace = 3.6f;
 constexpr float kHorizon = 3;
 constexpr float kStandingHorizon = 1;
 constexpr float kShelterStay = 5;
+/// An enemy whose way ends so near him, as when it comes to look where a noise was, will be upon him before a task is
+/// done.
+constexpr float kComingNear = 8;
 constexpr double kLookSeconds = 0.2;
 constexpr double kReplanSeconds = 0.5;
 /// He waits so long for a way to clear, and then takes his chance for a while: a patrol moves on in the end, and
@@ -34,8 +37,12 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
     nextForesight = game.Now() + kLookSeconds;
     if (!FreeToWalk()) return false;
     std::vector<Gaze> enemies = foresight.Gazes();
-    // Standing at a task, he minds only what is upon him: an errand done quickly is often done before anybody comes.
-    const Gaze* spotter = foresight.Spotter(enemies, CourseTo(goal), goal ? kHorizon : kStandingHorizon);
+    // Standing at a task, he minds only what is upon him, or coming for the spot: an errand done quickly is often done
+    // before anybody comes.
+    const bool coming = std::ranges::any_of(enemies, [&](const Gaze& enemy) {
+        return enemy.way.size() > 1 && Distance(enemy.way.back(), game.Feet()) < kComingNear;
+    });
+    const Gaze* spotter = foresight.Spotter(enemies, CourseTo(goal), goal || coming ? kHorizon : kStandingHorizon);
     if (!spotter) return false;
     const Vec3 spot = game.Feet();
     fmt::print("[{:7.1f}] keeps out of the way of {} at {:.1f} m\n", game.Now(), spotter->enemy.name,
