@@ -57,11 +57,8 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
     // Without an errand, he waits until the spot that he left is safe again.
     const std::optional<Vec3> aim = goal ? goal : std::optional{spot};
     while (game.Player().Alive()) {
-        if (!game.HasControl()) {
-            Struggle();
-            Halt();
-            continue;
-        }
+        // Knocked down, hidden or paused, he can keep out of nobody's way: the walk or the wait sees to it.
+        if (!game.HasControl()) break;
         // A chase is the lookout's.
         if (Evade()) shelter.reset();
         if (game.Now() >= giveUp) {
