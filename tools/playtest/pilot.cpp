@@ -32,8 +32,6 @@ constexpr int kMaxDodges = 12;
 constexpr float kLadderPitch = 60;
 /// The steps in which he measures a way.
 constexpr float kWayStep = 0.5f;
-/// Running.
-constexpr float kPlayerSpeed = 3.6f;
 /// How near an enemy may come on his way to a refuge.
 constexpr float kCatchMargin = 1.5f;
 constexpr float kFirstSteps = 4;
@@ -382,8 +380,25 @@ std::vector<Sighting> Pilot::Searchers() {
     return searchers;
 }
 
-std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current) {
+void Pilot::ForSpotsAround(std::initializer_list<float> radii, const std::function<void(Vec3, float)>& visit) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
+    const Vec3 feet = game.Feet();
+    // The stairs are the best way out of a room, so the storeys above and below count too.
+    // Halfway up the stairs, the floors are half a storey away.
+    for (const float storey : {0.f, kStoreyHeight, -kStoreyHeight, kStoreyHeight / 2, -kStoreyHeight / 2}) {
+        for (const float radius : radii) {
+            for (int bearing = 0; bearing < 360; bearing += 45) {
+                const Vec3 around =
+                    feet + kUp * storey + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
+                const std::optional<Vec3> spot = navigation.NearestPoint(around, 1.5f);
+                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop) continue;
+                visit(*spot, 2 * radius + 4 + std::abs(storey) * 3);
+            }
+        }
+    }
+}
+
+std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current) {
     const Vec3 feet = game.Feet();
     std::optional<Vec3> best;
     float bestScore = -std::numeric_limits<float>::infinity();
@@ -392,23 +407,13 @@ std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::op
     if (current && Distance(*current, feet) > 1 && RefugeWorth(*current, enemies).value_or(-kUnsafe) > -kUnsafe / 2) {
         return current;
     }
-    // The stairs are the best way out of a room, so the storeys above and below count too.
-    // Halfway up the stairs, the floors are half a storey away.
-    for (const float storey : {0.f, kStoreyHeight, -kStoreyHeight, kStoreyHeight / 2, -kStoreyHeight / 2}) {
-        for (const float radius : {5.f, 10.f, 16.f}) {
-            for (int bearing = 0; bearing < 360; bearing += 45) {
-                const Vec3 around =
-                    feet + kUp * storey + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
-                const std::optional<Vec3> spot = navigation.NearestPoint(around, 1.5f);
-                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop) continue;
-                const std::optional<float> worth = RefugeWorth(*spot, enemies, 2 * radius + 4 + std::abs(storey) * 3);
-                if (worth && *worth > bestScore) {
-                    bestScore = *worth;
-                    best = spot;
-                }
-            }
+    ForSpotsAround({5.f, 10.f, 16.f}, [&](Vec3 spot, float longest) {
+        const std::optional<float> worth = RefugeWorth(spot, enemies, longest);
+        if (worth && *worth > bestScore) {
+            bestScore = *worth;
+            best = spot;
         }
-    }
+    });
     return best;
 }
 

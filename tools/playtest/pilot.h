@@ -14,6 +14,9 @@ namespace vorn::playtest {
 /// Gets the player about the level as a person would, with nothing but the controls. What cannot be done throws.
 class Pilot {
 public:
+    /// Running, in metres a second.
+    static constexpr float kPlayerSpeed = 3.6f;
+
     Pilot(GameProbe& game, Controls& controls) : game(game), controls(controls) {}
 
     void LookAt(Vec3 point);
@@ -57,6 +60,9 @@ private:
     /// The enemies that search for him near by, after a chase or a noise.
     std::vector<Sighting> Searchers();
     /// A place near him that he can reach before the enemies, out of their sight if there is one.
+    /// Spots on the mesh at so many metres around him, on this storey, half a storey and a storey up and down, each
+    /// with how far he may walk to it.
+    void ForSpotsAround(std::initializer_list<float> radii, const std::function<void(Vec3, float)>& visit);
     std::optional<Vec3> FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current);
     /// How good a refuge the spot is; none if he cannot walk there in so many metres.
     std::optional<float> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,

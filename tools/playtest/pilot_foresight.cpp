@@ -4,8 +4,6 @@
 namespace vorn::playtest {
 namespace {
 
-/// Running.
-constexpr float kPace = 3.6f;
 /// How far ahead in time he looks: on his way, standing at a task, and in a shelter after he gets there.
 constexpr float kHorizon = 3;
 constexpr float kStandingHorizon = 1;
@@ -20,7 +18,6 @@ constexpr double kReplanSeconds = 0.5;
 constexpr double kLongestWait = 60;
 constexpr double kDaringSeconds = 6;
 constexpr float kArrival = 0.3f;
-constexpr float kStorey = 3.5f;
 
 }  // namespace
 
@@ -29,7 +26,7 @@ Course Pilot::CourseTo(std::optional<Vec3> goal) {
     if (!goal || !game.GetWorld().Get<Navigation>().FindPath(feet, *goal, scratch) || scratch.corners.empty()) {
         return {{feet}, 0};
     }
-    return {scratch.corners, kPace};
+    return {scratch.corners, kPlayerSpeed};
 }
 
 bool Pilot::Forestall(std::optional<Vec3> goal) {
@@ -72,7 +69,7 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
             if (!foresight.Spotter(enemies, CourseTo(aim), kHorizon)) break;
             const bool exposed =
                 !shelter || foresight.Exposure(enemies, CourseTo(shelter),
-                                               Distance(game.Feet(), *shelter) / kPace + kShelterStay) > 0;
+                                               Distance(game.Feet(), *shelter) / kPlayerSpeed + kShelterStay) > 0;
             if (exposed && game.Now() >= nextPlan) {
                 nextPlan = game.Now() + kReplanSeconds;
                 const std::optional<Vec3> found = FindShelter(enemies);
@@ -102,12 +99,12 @@ std::optional<Vec3> Pilot::FindShelter(std::span<const Gaze> enemies) {
     float bestCost = std::numeric_limits<float>::infinity();
     const auto consider = [&](Vec3 spot, float longest) {
         if (!navigation.FindPath(feet, spot, scratch) || scratch.status != NavPathStatus::Complete) return;
-        const Course course{scratch.corners, kPace};
+        const Course course{scratch.corners, kPlayerSpeed};
         const float length = course.Length();
         if (length > longest) return;
         float remoteness = 15;
         for (const Gaze& enemy : enemies) remoteness = std::min(remoteness, Distance(enemy.enemy.feet, spot));
-        const float cost = foresight.Exposure(enemies, course, length / kPace + kShelterStay) * 10 +
+        const float cost = foresight.Exposure(enemies, course, length / kPlayerSpeed + kShelterStay) * 10 +
                            foresight.OnTheirWay(enemies, spot) * 5 + length * 0.3f - remoteness * 0.3f;
         if (cost < bestCost) {
             bestCost = cost;
@@ -115,18 +112,7 @@ std::optional<Vec3> Pilot::FindShelter(std::span<const Gaze> enemies) {
         }
     };
     consider(feet, 0.5f);
-    // The stairs are the best way out of sight, so the storeys above and below count too.
-    for (const float storey : {0.f, kStorey, -kStorey, kStorey / 2, -kStorey / 2}) {
-        for (const float radius : {3.f, 6.f, 10.f}) {
-            for (int bearing = 0; bearing < 360; bearing += 45) {
-                const Vec3 around =
-                    feet + kUp * storey + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
-                const std::optional<Vec3> spot = navigation.NearestPoint(around, 1.5f);
-                if (!spot || std::abs(spot->y - around.y) > 1) continue;
-                consider(*spot, 2 * radius + 4 + std::abs(storey) * 3);
-            }
-        }
-    }
+    ForSpotsAround({3.f, 6.f, 10.f}, consider);
     return best;
 }
 
