@@ -1,5 +1,6 @@
 #include "playtest/interpreter.h"
 
+#include "engine/platform/analytics.h"
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
 
@@ -132,6 +133,23 @@ wait scene menu within 120
 )",
                                VORN_CONTENT_DIR)),
               "");
+}
+
+TEST_F(Scripts, AnErrorThatTheEndOfTheDayBringsAboutFailsAsTheCapture) {
+    // As when the end of the run takes away, in the middle of a `use`, the object that he reaches for.
+    for (const bool dayEnds : {true, false}) {
+        std::optional<double> at;
+        const Connection takeAway = game.OnFrame.Connect(nullptr, [&] {
+            if (!at) at = game.Now() + 0.5;
+            if (game.Now() < *at) return;
+            at = std::numeric_limits<double>::infinity();
+            if (dayEnds) game.GetWorld().Get<Analytics>().Send("PlayerDead");
+            throw std::logic_error("use of a destroyed SceneObject");
+        });
+        const std::string failure = Play("wait 2");
+        EXPECT_THAT(failure, testing::AllOf(HasSubstr("test.play:1: "), HasSubstr("use of a destroyed SceneObject")));
+        EXPECT_EQ(failure.find("caught") != std::string::npos, dayEnds) << failure;
+    }
 }
 
 TEST_F(Scripts, AnErrorInTheLogFailsUnlessItIsAllowed) {
