@@ -17,7 +17,11 @@ constexpr std::size_t kMaxLines = 100'000;
 GameProbe::GameProbe(AppOptions options) : app(std::move(options)) {
     World& world = GetWorld();
     world.Log().OnLine.Connect(nullptr, std::bind_front(&GameProbe::Record, this)).Keep();
-    const auto noteEvent = [this](std::string_view name, const AnalyticsValues&) { analyticsEvents.emplace(name); };
+    const auto noteEvent = [this](std::string_view name, const AnalyticsValues&) {
+        analyticsEvents.emplace(name);
+        // Sent as the day ends, whether the cast caught him or he died.
+        if (name == "PlayerDead") ++lostDays;
+    };
     world.Get<Analytics>().OnSent.Connect(nullptr, noteEvent).Keep();
     const auto noteSound = [this](const SoundVoice& voice) { soundGroups.emplace(voice.GroupName()); };
     world.Get<Audio>().OnPlayed.Connect(nullptr, noteSound).Keep();
@@ -38,6 +42,7 @@ void GameProbe::Frame() {
     if (firstError) throw Failure(fmt::format("the game logged an error: {}", *firstError));
     if (GetWorld().ExitStatus().value_or(EXIT_SUCCESS) != EXIT_SUCCESS) throw Failure("the game gave up");
     OnFrame.Raise();
+    if (lostDayLimit && lostDays > *lostDayLimit) throw Failure("the player was caught or killed, and the day is over");
 }
 
 void GameProbe::Wait(double seconds) {

@@ -27,6 +27,13 @@ public:
     double FrameSeconds() const { return frameSeconds; }
     void SetFrameSeconds(double seconds) { frameSeconds = seconds; }
 
+    /// Days that ended with the player caught or killed.
+    int LostDays() const { return lostDays; }
+    /// While set, a frame that ends with more days lost than that throws: what was under way belongs to a day that
+    /// is over.
+    void SetLostDayLimit(std::optional<int> limit) { lostDayLimit = limit; }
+    std::optional<int> LostDayLimit() const { return lostDayLimit; }
+
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
     /// Whether a line since the last `ForgetHistory` contains the text.
     bool HasLogged(std::string_view text) const;
@@ -63,6 +70,8 @@ private:
     std::vector<std::string> allowedErrors;
     std::optional<std::string> firstError;
     double frameSeconds = 1.0 / 60;
+    int lostDays = 0;
+    std::optional<int> lostDayLimit;
     Application app;
 };
 

@@ -90,7 +90,7 @@ void Interpreter::RunStatement(const Statement& statement) {
     if (RunBlockStatement(statement, name, words)) return;
 
     if (const Command command = FindCommand(name)) {
-        (this->*command)(words);
+        RunCommand(command, words);
     } else if (procedures.contains(name)) {
         Call(*procedures[name], words);
     } else {
@@ -126,8 +126,28 @@ bool Interpreter::RunBlockStatement(const Statement& statement, const std::strin
     return true;
 }
 
+void Interpreter::RunCommand(Command command, Words& words) {
+    const int lostBefore = game.LostDays();
+    // Within an attempt, what was begun on a day that is over ends with it: a walk or a wait does not go on into the
+    // next day, nor a hand reach for what the end of the run took away.
+    const std::optional<int> limit = game.LostDayLimit();
+    if (attempts > 0) game.SetLostDayLimit(lostBefore);
+    const ScopeExit restore{[&] { game.SetLostDayLimit(limit); }};
+    try {
+        (this->*command)(words);
+    } catch (const Failure&) {
+        throw;
+    } catch (const std::exception& error) {
+        // What the capture or the game over left behind, such as an object of the level that was taken away.
+        if (game.LostDays() == lostBefore) throw;
+        throw Failure(fmt::format("the player was caught or killed, and the day is over ({})", error.what()));
+    }
+}
+
 void Interpreter::Attempt(const Statement& statement) {
     const std::size_t depth = trail.size();
+    ++attempts;
+    const ScopeExit leave{[this] { --attempts; }};
     try {
         RunBlock(statement.body);
     } catch (const Failure&) {

@@ -24,6 +24,8 @@ private:
     void RunBlock(const Script& block);
     void RunStatement(const Statement& statement);
     bool RunBlockStatement(const Statement& statement, const std::string& name, Words& words);
+    /// A command that a lost day overtakes ends with it, as a failure, within an attempt at once.
+    void RunCommand(Command command, Words& words);
     /// Runs the block; a failure while the statement's condition holds ends the block alone.
     void Attempt(const Statement& statement);
     void Call(const Statement& procedure, Words& arguments);
@@ -62,6 +64,8 @@ private:
     std::map<std::string, const Statement*> procedures;
     /// The lines under way, outermost first.
     std::vector<const Statement*> trail;
+    /// How many attempts are under way.
+    int attempts = 0;
     std::function<void()> beforeLine;
 };
 

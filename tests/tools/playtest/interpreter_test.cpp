@@ -1,5 +1,6 @@
 #include "playtest/interpreter.h"
 
+#include "engine/platform/analytics.h"
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
 
@@ -91,6 +92,64 @@ expect not near Vorn player 15
                                VORN_CONTENT_DIR)),
               "");
     EXPECT_THAT(Play("expect hears Vorn Loud"), HasSubstr("is no loudness"));
+}
+
+TEST_F(Scripts, WithinAnAttemptTheEndOfTheDayEndsTheLineUnderWay) {
+    // The bomb takes some ten seconds to go off. Elsewhere a wait goes on into the next day; within an attempt it ends
+    // as the day does, and so does the block, on the last day too, which takes the level away.
+    EXPECT_EQ(Play(fmt::format(R"(
+include {0}/../tests/playthroughs/common.play
+include {0}/../tests/playthroughs/stages/all.play
+define light_the_bomb
+    select Bomb
+    do action
+end
+define wait_out_the_day
+    set after no
+    attempt not alive
+        wait 60
+        set after yes
+    end
+    expect not alive and equal ${{after}} no
+end
+start_run Ghost
+escape_cell
+open_office
+open_front_door
+light_the_bomb
+wait 60
+expect lives 2
+wait alive and control within 240
+escape_cell
+light_the_bomb
+wait_out_the_day
+expect lives 1
+wait alive and control within 240
+escape_cell
+light_the_bomb
+wait_out_the_day
+expect lives 0
+wait scene menu within 120
+)",
+                               VORN_CONTENT_DIR)),
+              "");
+}
+
+TEST_F(Scripts, AnErrorThatTheEndOfTheDayBringsAboutFailsAsTheCapture) {
+    // As when the end of the run takes away, in the middle of a `use`, the object that he reaches for.
+    for (const bool dayEnds : {true, false}) {
+        std::optional<double> at;
+        const Connection takeAway = game.OnFrame.Connect(nullptr, [&] {
+            if (!at) at = game.Now() + 0.5;
+            if (game.Now() < *at) return;
+            at = std::numeric_limits<double>::infinity();
+            if (dayEnds) game.GetWorld().Get<Analytics>().Send("PlayerDead");
+            throw std::logic_error("use of a destroyed SceneObject");
+        });
+        const std::string failure = Play("wait 2");
+        EXPECT_THAT(failure, testing::AllOf(HasSubstr("test.play:1: "), HasSubstr("use of a destroyed SceneObject")));
+        EXPECT_EQ(failure.find("caught") != std::string::npos, dayEnds) << failure;
+    }
 }
 
 TEST_F(Scripts, AnErrorInTheLogFailsUnlessItIsAllowed) {
