@@ -12,7 +12,6 @@
 namespace vorn::playtest {
 namespace {
 
-constexpr float kChestHeight = 1.2f;
 /// What he allows for the turn of a head and the sway of a walk.
 constexpr float kRangeMargin = 1;
 constexpr float kAngleMargin = 10;
@@ -24,13 +23,16 @@ constexpr float kStill = 0.2f;
 constexpr float kWayAhead = 12;
 /// An enemy on another floor does not run into him.
 constexpr float kStoreyApart = 2;
+/// Come to the end of its way, an enemy turns to look about it so soon after.
+constexpr float kTurnSeconds = 0.5f;
 /// Rests in which an enemy keeps its eyes open.
 constexpr std::array kWatchfulRests{std::string_view{"NPCRestBehaviour"},
                                     std::string_view{"EnemyRestDoingStuffBehabiour"}};
 
 LayerMask SightLayers(World& world) {
     LayerMask layers;
-    for (const std::string_view name : {"Default", "Doors", "IgnoreCharacters"}) {
+    // As the enemies' own sight, but for the player's body, which is elsewhere now.
+    for (const std::string_view name : {"Default", "Doors"}) {
         layers = layers | LayerMask::Of(world.GetProject().FindLayer(name).value());
     }
     return layers;
@@ -52,6 +54,12 @@ template <class Interface>
 std::string_view TypeNameOf(const Ref<Interface>& object) {
     const Ref<Component> component = object.template As<Component>();
     return component ? component->GetTypeInfo().name : std::string_view{};
+}
+
+/// When it comes to the end of its way; never for one that stands.
+float ArrivalAfter(const Gaze& enemy) {
+    if (enemy.way.size() < 2 || enemy.pace <= 0) return std::numeric_limits<float>::infinity();
+    return Course{enemy.way, enemy.pace}.Length() / enemy.pace;
 }
 
 /// The nearer future is looked at more closely.
@@ -77,6 +85,10 @@ Vec3 Course::At(float seconds) const {
 
 std::vector<Gaze> Foresight::Gazes() {
     std::vector<Gaze> gazes;
+    // Crouched, he is looked for lower down.
+    const Ref<ITarget> target = game.Player().TargetBehaviour();
+    const Ref<Transform> sightPoint = target ? target->CheckPosition() : nullptr;
+    sightHeight = sightPoint ? sightPoint->Position().y - game.Feet().y : kStandingSightHeight;
     const std::vector<Ref<IAI>> ais = game.GetWorld().GetScene().FindAll<IAI>();
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     for (Sighting& enemy : lookout.Watchers()) {
@@ -92,6 +104,8 @@ std::vector<Gaze> Foresight::Gazes() {
             component->GetTypeInfo().describe(*component, reader);
             if (reader.range) gaze.range = *reader.range;
             if (reader.angle) gaze.fieldAngle = *reader.angle;
+            // The enemy's own flag is raised only while it answers the sight; its eyes say whether they have him.
+            gaze.enemy.seesPlayer = sight->SeeTarget();
         }
         const Ref<NavAgent> agent = object.Find<NavAgent>();
         const bool moving = agent && Length(agent->Velocity()) > kStill;
@@ -132,7 +146,7 @@ std::pair<Vec3, Vec3> Foresight::Ahead(const Gaze& enemy, float seconds) {
 bool Foresight::WouldSee(const Gaze& enemy, Vec3 feet, Vec3 facing, Vec3 player) {
     if (!enemy.looking) return false;
     const Vec3 eyes = feet + (enemy.enemy.eyes - enemy.enemy.feet);
-    const Vec3 chest = player + kUp * kChestHeight;
+    const Vec3 chest = player + kUp * sightHeight;
     const Vec3 toChest = chest - eyes;
     const float distance = Length(toChest);
     if (distance >= enemy.range + kRangeMargin) return false;
@@ -149,7 +163,38 @@ bool Foresight::Meets(const Gaze& enemy, Vec3 player, float seconds) {
     if (Distance(Flattened(feet), Flattened(player)) < kNear && std::abs(feet.y - player.y) < kStoreyApart) {
         return true;
     }
-    return WouldSee(enemy, feet, facing, player);
+    // Where it stops, it may look any way: the way that it came as well. One that searches for him looks about all
+    // the time.
+    const bool lookingAbout = enemy.enemy.state == State::LookForPlayer || seconds > ArrivalAfter(enemy) + kTurnSeconds;
+    return WouldSee(enemy, feet, lookingAbout ? Flattened(player - feet) : facing, player);
+}
+
+float Foresight::Nearest(std::span<const Gaze> enemies, const Course& course, float horizon) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (float seconds = 0; seconds <= horizon; seconds += StepAfter(seconds)) {
+        const Vec3 player = course.At(seconds);
+        for (const Gaze& enemy : enemies) {
+            const Vec3 feet = Ahead(enemy, seconds).first;
+            if (std::abs(feet.y - player.y) < kStoreyApart) {
+                nearest = std::min(nearest, Distance(Flattened(feet), Flattened(player)));
+            }
+        }
+    }
+    return nearest;
+}
+
+float Foresight::UntilCover(std::span<const Gaze> enemies, const Course& course, float least, float most) {
+    const float walk = course.pace > 0 ? course.Length() / course.pace : 0;
+    const float end = std::clamp(walk, least, most);
+    for (float seconds = least; seconds < end; seconds += StepAfter(seconds)) {
+        const Vec3 player = course.At(seconds);
+        const bool open = std::ranges::any_of(enemies, [&](const Gaze& enemy) {
+            const Vec3 feet = Ahead(enemy, seconds).first;
+            return WouldSee(enemy, feet, Flattened(player - feet), player);
+        });
+        if (!open) return seconds;
+    }
+    return end;
 }
 
 const Gaze* Foresight::Spotter(std::span<const Gaze> enemies, const Course& course, float horizon) {

@@ -47,11 +47,19 @@ public:
     /// How many steps of the course an enemy would see him on, a near one counting for more; 0 for a safe course.
     float Exposure(std::span<const Gaze> enemies, const Course& course, float horizon);
 
+    /// How near the course takes him to an enemy on his storey, within so many seconds.
+    float Nearest(std::span<const Gaze> enemies, const Course& course, float horizon);
+    /// How long the course keeps him in the open: the time until he comes to a spot on it that no enemy could see then,
+    /// whichever way it looked; at least `least` seconds, and at most `most`.
+    float UntilCover(std::span<const Gaze> enemies, const Course& course, float least, float most);
+
     /// How many enemies would pass near the spot, or see it, further on their ways.
     float OnTheirWay(std::span<const Gaze> enemies, Vec3 spot);
 
     /// The steps in which a course is looked through.
     static constexpr float kStepSeconds = 0.25f;
+    /// Where the enemies look for him on a man who stands, until the player says.
+    static constexpr float kStandingSightHeight = 1.35f;
     /// Nearer than this, an enemy's way is his.
     static constexpr float kNear = 2.5f;
 
@@ -61,6 +69,8 @@ private:
     GameProbe& game;
     Lookout& lookout;
     NavPath scratch;
+    /// Above his feet, of the point on him that the enemies look for.
+    float sightHeight = kStandingSightHeight;
 };
 
 }  // namespace vorn::playtest

@@ -75,6 +75,8 @@ private:
     Course CourseTo(std::optional<Vec3> goal);
     /// A place near him where no enemy will see him as he gets there and for a while after.
     std::optional<Vec3> FindShelter(std::span<const Gaze> enemies);
+    /// A spot near him by which a way to the goal keeps out of every enemy's sight, even if it is longer.
+    std::optional<Vec3> FindDetour(std::span<const Gaze> enemies, Vec3 goal);
     /// In control and offered the keys or the stick to walk with.
     bool FreeToWalk();
     void OpenDoorAhead(Vec3 point);
@@ -90,6 +92,9 @@ private:
     double nextForesight = 0;
     /// Until then he takes his chance rather than wait for a way that stays watched.
     double daringUntil = 0;
+    /// How long he has kept out of the way on the way to this goal, over every stop.
+    std::optional<Vec3> waitedFor;
+    double waited = 0;
     NavPath path;
     NavPath scratch;
     std::vector<Bounds> creakingBoards;

@@ -8,16 +8,24 @@ namespace {
 constexpr float kHorizon = 3;
 constexpr float kStandingHorizon = 1;
 constexpr float kShelterStay = 5;
+/// A stretch in the open is looked along to its end, up to so many seconds of it.
+constexpr float kLongestStretch = 8;
 /// An enemy whose way ends so near him, as when it comes to look where a noise was, will be upon him before a task is
 /// done.
 constexpr float kComingNear = 8;
 constexpr double kLookSeconds = 0.2;
 constexpr double kReplanSeconds = 0.5;
+constexpr int kClearLooks = 2;
 /// He waits so long for a way to clear, and then takes his chance for a while: a patrol moves on in the end, and
 /// the day is long.
 constexpr double kLongestWait = 60;
 constexpr double kDaringSeconds = 6;
 constexpr float kArrival = 0.3f;
+/// While the way stays watched, he looks so often for another that is not, and follows one for so long at most.
+constexpr double kDetourSeconds = 2;
+constexpr float kLongestDetour = 12;
+/// A way round keeps so far from everybody, asleep or not: a sleeper may wake, and a walker may turn.
+constexpr float kDetourClearance = 6;
 
 }  // namespace
 
@@ -39,7 +47,11 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
     const bool coming = std::ranges::any_of(enemies, [&](const Gaze& enemy) {
         return enemy.way.size() > 1 && Distance(enemy.way.back(), game.Feet()) < kComingNear;
     });
-    const Gaze* spotter = foresight.Spotter(enemies, CourseTo(goal), goal || coming ? kHorizon : kStandingHorizon);
+    // On his way he looks along the whole stretch that he would be in the open.
+    const Course course = CourseTo(goal);
+    const float horizon = goal ? foresight.UntilCover(enemies, course, kHorizon, kLongestStretch)
+                               : (coming ? kHorizon : kStandingHorizon);
+    const Gaze* spotter = foresight.Spotter(enemies, course, horizon);
     if (!spotter) return false;
     const Vec3 spot = game.Feet();
     fmt::print("[{:7.1f}] keeps out of the way of {} at {:.1f} m\n", game.Now(), spotter->enemy.name,
@@ -47,36 +59,72 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
 
     const ScopeExit letGo{[this] { controls.LetGo(); }};
     const std::vector<Ref<Collider>> crawlSpaces = CrawlSpaces();
-    const double giveUp = game.Now() + kLongestWait;
+    // A way round that comes to nothing and the next stop on the same way count together.
+    if (waitedFor != goal) waited = 0;
+    waitedFor = goal;
+    const double since = game.Now();
+    double evading = 0;
+    bool dared = false;
+    double giveUp = game.Now() + kLongestWait - waited;
     double nextLook = game.Now();
     double nextPlan = game.Now();
+    double nextDetour = game.Now() + kDetourSeconds;
     std::optional<Vec3> shelter;
+    bool detouring = false;
+    int clearLooks = 0;
     // Without an errand, he waits until the spot that he left is safe again.
     const std::optional<Vec3> aim = goal ? goal : std::optional{spot};
     while (game.Player().Alive()) {
         // Knocked down, hidden or paused, he can keep out of nobody's way: the walk or the wait sees to it.
         if (!game.HasControl()) break;
-        // A chase is the lookout's.
-        if (Evade()) shelter.reset();
+        // A chase is the lookout's, and does not count as waiting.
+        const double before = game.Now();
+        if (Evade()) {
+            shelter.reset();
+            detouring = false;
+            giveUp += game.Now() - before;
+            evading += game.Now() - before;
+        }
         if (game.Now() >= giveUp) {
             fmt::print("[{:7.1f}] takes his chance\n", game.Now());
             daringUntil = game.Now() + kDaringSeconds;
+            dared = true;
             break;
         }
         if (game.Now() >= nextLook) {
             nextLook = game.Now() + kLookSeconds;
             enemies = foresight.Gazes();
-            if (!foresight.Spotter(enemies, CourseTo(aim), kHorizon)) break;
-            const bool exposed =
-                !shelter || foresight.Exposure(enemies, CourseTo(shelter),
-                                               Distance(game.Feet(), *shelter) / kPlayerSpeed + kShelterStay) > 0;
+            // He goes on only once the whole stretch ahead is clear, so that the way is not watched again as soon as
+            // he is on it; and once it has stayed clear for a moment, since a look that only just clears it may not
+            // on his next step.
+            const Course ahead = CourseTo(aim);
+            const bool clear =
+                !foresight.Spotter(enemies, ahead, foresight.UntilCover(enemies, ahead, kHorizon, kLongestStretch));
+            clearLooks = clear ? clearLooks + 1 : 0;
+            if (clearLooks >= kClearLooks) break;
+            // On his way round he minds only the way to the spot that it goes by.
+            const bool exposed = !shelter || foresight.Exposure(enemies, CourseTo(shelter),
+                                                                Distance(game.Feet(), *shelter) / kPlayerSpeed +
+                                                                    (detouring ? 0 : kShelterStay)) > 0;
             if (exposed && game.Now() >= nextPlan) {
                 nextPlan = game.Now() + kReplanSeconds;
                 const std::optional<Vec3> found = FindShelter(enemies);
                 if (found) shelter = found;
+                detouring = false;
+            }
+            if (goal && !detouring && game.Now() >= nextDetour) {
+                nextDetour = game.Now() + kDetourSeconds;
+                if (const std::optional<Vec3> way = FindDetour(enemies, *goal)) {
+                    fmt::print("[{:7.1f}] goes round by {:.1f}, {:.1f}, {:.1f}\n", game.Now(), way->x, way->y, way->z);
+                    shelter = way;
+                    detouring = true;
+                }
             }
         }
         if (!shelter || Distance(*shelter, game.Feet()) < kArrival) {
+            // Where the way round fails him after all, he shelters again.
+            if (detouring) shelter.reset();
+            detouring = false;
             Halt();
             continue;
         }
@@ -89,6 +137,7 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
     }
     Halt();
     nextForesight = 0;
+    waited = dared ? 0 : waited + game.Now() - since - evading;
     return true;
 }
 
@@ -114,6 +163,38 @@ std::optional<Vec3> Pilot::FindShelter(std::span<const Gaze> enemies) {
     consider(feet, 0.5f);
     ForSpotsAround({3.f, 6.f, 10.f}, consider);
     return best;
+}
+
+std::optional<Vec3> Pilot::FindDetour(std::span<const Gaze> enemies, Vec3 goal) {
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    const Vec3 feet = game.Feet();
+    const float direct = CourseTo(goal).Length();
+    // The shortest ways round are looked through first, since each costs a look along all of it.
+    struct Way {
+        float length;
+        Vec3 by;
+        Course course;
+    };
+    std::vector<Way> ways;
+    ForSpotsAround({5.f, 10.f}, [&](Vec3 spot, float longest) {
+        if (!navigation.FindPath(feet, spot, scratch) || scratch.status != NavPathStatus::Complete) return;
+        Course course{scratch.corners, kPlayerSpeed};
+        if (course.Length() > longest || Distance(spot, feet) < 1) return;
+        if (!navigation.FindPath(spot, goal, scratch) || scratch.status != NavPathStatus::Complete) return;
+        course.way.insert(course.way.end(), scratch.corners.begin() + 1, scratch.corners.end());
+        const float length = course.Length();
+        if (length < direct + 1 || length > 2 * direct + 20) return;
+        ways.push_back({length, spot, std::move(course)});
+    });
+    std::ranges::sort(ways, {}, &Way::length);
+    for (const Way& way : ways) {
+        const float horizon = std::min(way.length / kPlayerSpeed, kLongestDetour);
+        if (foresight.Nearest(enemies, way.course, horizon) > kDetourClearance &&
+            foresight.Exposure(enemies, way.course, horizon) == 0) {
+            return way.by;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace vorn::playtest

@@ -83,6 +83,70 @@ TEST_F(Foresee, AnEnemyThatWillSeeHimOrMeetHimOnHisWayIsTheSpotter) {
     EXPECT_EQ(foresight.OnTheirWay(enemies, kSky + kForward * 30.f), 0);
 }
 
+TEST_F(Foresee, AnEnemyThatComesToTheEndOfItsWayLooksAboutIt) {
+    // It walks away from him, with its back to him, and stops 2 m on.
+    const Gaze walker{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
+                      .facing = kForward,
+                      .range = 10,
+                      .fieldAngle = 75,
+                      .way = {kSky, kSky + kForward * 2.f},
+                      .pace = 2};
+    const std::vector<Gaze> enemies{walker};
+    const Course behind{{kSky - kForward * 3.f}, 0};
+    EXPECT_EQ(foresight.Spotter(enemies, behind, 1), nullptr);
+    EXPECT_EQ(foresight.Spotter(enemies, behind, 2), &enemies[0]);
+    // One that stands keeps looking the way it looks.
+    const std::vector<Gaze> standing{{.enemy = walker.enemy, .facing = kForward, .range = 10, .way = {kSky}}};
+    EXPECT_EQ(foresight.Spotter(standing, behind, 8), nullptr);
+    // One that searches for him looks about all the time.
+    std::vector<Gaze> searching = standing;
+    searching[0].enemy.state = State::LookForPlayer;
+    EXPECT_EQ(foresight.Spotter(searching, behind, 0), &searching[0]);
+}
+
+TEST_F(Foresee, TheNearestThatACourseComesToAnEnemyCountsOnlyHisStorey) {
+    const Gaze walker{.enemy = {.feet = kSky}, .way = {kSky, kSky + kForward * 10.f}, .pace = 2};
+    const std::vector<Gaze> enemies{walker};
+    // He walks across its way 6 m ahead of it, and is there after 2 s, when it is 2 m further on.
+    const Course across{{kSky + kForward * 6.f - kRight * 7.2f, kSky + kForward * 6.f + kRight * 7.2f}, 3.6f};
+    EXPECT_NEAR(foresight.Nearest(enemies, across, 4), 2, 0.3f);
+    EXPECT_GT(foresight.Nearest(enemies, across, 1), 3);
+    Course above = across;
+    for (Vec3& corner : above.way) corner += kUp * 3.5f;
+    EXPECT_EQ(foresight.Nearest(enemies, above, 4), std::numeric_limits<float>::infinity());
+}
+
+TEST_F(Foresee, TheStretchInTheOpenLastsUntilHeIsOutOfEveryEnemysReach) {
+    const Gaze enemy{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
+                     .facing = kForward,
+                     .range = 10,
+                     .fieldAngle = 75,
+                     .way = {kSky}};
+    Gaze asleep = enemy;
+    asleep.looking = false;
+    const Vec3 near = kSky + kRight * 5.f;
+    const struct {
+        Course course;
+        const Gaze& enemy;
+        float least;
+        float expected;
+    } cases[] = {
+        // Out of its reach, 11 m off, after 6 m at 3 m a second, whichever way it looks.
+        {{{near, near + kRight * 20.f}, 3}, enemy, 0, 2},
+        {{{near, near + kRight * 20.f}, 3}, enemy, 3, 3},
+        {{{near, near + kRight * 20.f}, 3}, asleep, 0, 0},
+        // He stops within its reach after a second, and the stretch ends there.
+        {{{near, near + kRight * 3.f}, 3}, enemy, 0, 1},
+        {{{near, near + kRight * 20.f}, 0.5f}, enemy, 0, 8},
+        {{{near}, 0}, enemy, 3, 3},
+    };
+    for (const auto& example : cases) {
+        EXPECT_NEAR(foresight.UntilCover(std::span{&example.enemy, 1}, example.course, example.least, 8),
+                    example.expected, Foresight::kStepSeconds)
+            << fmt::format("at {} m a second from {}", example.course.pace, example.least);
+    }
+}
+
 TEST_F(Foresee, TheSightOfEachEnemyIsReadAsTheCastGivesIt) {
     folder.Write("start.play", R"(
 wait tappable PlayButton
