@@ -7,6 +7,7 @@
 #include "game/enemies/ai/interfaces/perception.h"
 #include "game/enemies/ai/interfaces/walking.h"
 #include "game/enemies/behaviours/interfaces/behaviour.h"
+#include "game/interaction/interfaces/interactable.h"
 
 namespace vorn::playtest {
 namespace {
@@ -62,6 +63,25 @@ bool Lookout::InLineOfSight(const Sighting& enemy, Vec3 feet) {
     World& world = game.GetWorld();
     return !world.Get<Physics>().CastRay({enemy.eyes, (chest - enemy.eyes) / distance}, distance, SightLayers(world),
                                          Triggers::Ignore);
+}
+
+int Lookout::ShutDoorsOn(std::span<const Vec3> way) {
+    World& world = game.GetWorld();
+    const LayerMask doors = LayerMask::Of(world.GetProject().FindLayer("Doors").value());
+    int shut = 0;
+    for (std::size_t corner = 1; corner < way.size(); ++corner) {
+        // At the height of a door handle, above the thresholds and below the lintels.
+        const Vec3 from = way[corner - 1] + kUp;
+        const Vec3 to = way[corner] + kUp;
+        const float length = Distance(from, to);
+        if (length < 0.05f) continue;
+        const std::optional<RayHit> hit =
+            world.Get<Physics>().CastRay({from, (to - from) / length}, length, doors, Triggers::Ignore);
+        if (!hit) continue;
+        const Ref<IOpenClose> door = hit->collider->BodyObject().Find<IOpenClose>();
+        if (door && !door->IsOpen()) ++shut;
+    }
+    return shut;
 }
 
 }  // namespace vorn::playtest

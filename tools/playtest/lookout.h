@@ -31,6 +31,8 @@ public:
     std::vector<Sighting> Hunters();
     /// Whether the enemy has a clear line to a man standing there.
     bool InLineOfSight(const Sighting& enemy, Vec3 feet);
+    /// The shut doors that a way on the mesh goes through, each of which holds him up while he opens it.
+    int ShutDoorsOn(std::span<const Vec3> way);
 
 private:
     GameProbe& game;

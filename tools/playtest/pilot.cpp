@@ -26,6 +26,7 @@ constexpr float kComfortableReach = 1.9f;
 constexpr float kDoorReach = 1.3f;
 constexpr float kPoorViewCost = 5;
 constexpr double kDoorSeconds = 1;
+constexpr double kHastyDoorSeconds = 0.3;
 constexpr double kProgressSeconds = 1;
 constexpr float kLeastProgress = 0.25f;
 constexpr int kMaxDodges = 12;
@@ -37,6 +38,12 @@ constexpr float kCatchMargin = 1.5f;
 constexpr float kFirstSteps = 4;
 constexpr float kBodyRadius = 0.4f;
 constexpr float kHiddenWorth = 5;
+/// What a refuge is worth more where the chaser will not see him as he gets there.
+constexpr float kLostWorth = 8;
+/// The lead over a chaser, in metres, that a refuge is worth more for, up to so much.
+constexpr float kLeadWanted = 15;
+constexpr float kLeadWorth = 1.5f;
+constexpr std::size_t kRefugesWeighedOnward = 6;
 /// What a refuge that an enemy can cut him off from is worth less.
 constexpr float kUnsafe = 100;
 constexpr float kStoreyDrop = 1;
@@ -50,6 +57,15 @@ constexpr double kLongestEvasion = 30;
 constexpr double kMostAdded = 240;
 /// How near an enemy that searches for him keeps him out of the way.
 constexpr float kSearchRadius = 12;
+/// The enemies farther off than this that do not hunt him are left out of a refuge's worth.
+constexpr float kBystanderRadius = 20;
+/// How long he stays at the foot of a ladder before he is out of reach on it.
+constexpr float kLadderStall = 2.5f;
+/// What a shut door costs him on the run: he stops, turns to it, opens it and waits for it to swing.
+constexpr float kDoorDelay = 1.5f;
+/// How long after he gets to a refuge an enemy that sees him there still counts against it.
+constexpr float kSeenAfter = 2;
+constexpr float kExposureCost = 3;
 
 std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
@@ -324,7 +340,11 @@ bool Pilot::Evade() {
     for (const Sighting& enemy : hunters) names.push_back(Describe(enemy));
     fmt::print("[{:7.1f}] evades {} at {}\n", game.Now(), fmt::join(names, ", "), Text(game.Feet()));
 
-    const ScopeExit letGo{[this] { controls.LetGo(); }};
+    const ScopeExit letGo{[this] {
+        controls.LetGo();
+        fleeing = false;
+    }};
+    fleeing = true;
     const std::vector<Ref<Collider>> crawlSpaces = CrawlSpaces();
     // Somebody who stays on his heels for so long is better faced on the errand.
     const double giveUp = game.Now() + kLongestEvasion;
@@ -345,8 +365,14 @@ bool Pilot::Evade() {
         } else if (game.Now() - calmSince > kCalmSeconds) {
             break;
         }
-        if (!hunters.empty() && game.Now() >= nextPlan) {
-            refuge = FindRefuge(hunters, refuge);
+        // Standing still lets a chaser as fast as he is catch up, so at a refuge he makes for the next one at once.
+        const bool arrived = refuge && Distance(*refuge, game.Feet()) < kArrivalDistance;
+        if (!hunters.empty() && (game.Now() >= nextPlan || arrived)) {
+            const std::optional<Vec3> found = FindRefuge(hunters, Bystanders(hunters), arrived ? std::nullopt : refuge);
+            if (found && (!refuge || Distance(*found, *refuge) > 1)) {
+                fmt::print("[{:7.1f}] runs for {} from {}\n", game.Now(), Text(*found), Text(game.Feet()));
+            }
+            refuge = found;
             nextPlan = game.Now() + kPlanSeconds;
         }
         if (!refuge || Distance(*refuge, game.Feet()) < kArrivalDistance) {
@@ -357,6 +383,7 @@ bool Pilot::Evade() {
             if (!StepAlong(*refuge, crawlSpaces)) refuge.reset();
         } catch (const Failure&) {
             refuge.reset();
+            nextPlan = game.Now();
         }
     }
     Halt();
@@ -398,37 +425,105 @@ void Pilot::ForSpotsAround(std::initializer_list<float> radii, const std::functi
     }
 }
 
-std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current) {
+std::vector<Gaze> Pilot::Bystanders(std::span<const Sighting> hunters) {
+    std::vector<Gaze> bystanders = foresight.Gazes();
+    std::erase_if(bystanders, [&](const Gaze& enemy) {
+        const bool hunting = std::ranges::any_of(hunters, [&](const Sighting& hunter) {
+            return hunter.name == enemy.enemy.name && Distance(hunter.feet, enemy.enemy.feet) < 0.1f;
+        });
+        // One that sleeps wakes up when he runs by.
+        return hunting || Distance(enemy.enemy.feet, game.Feet()) > kBystanderRadius;
+    });
+    return bystanders;
+}
+
+std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
+                                      std::optional<Vec3> current) {
     const Vec3 feet = game.Feet();
-    std::optional<Vec3> best;
-    float bestScore = -std::numeric_limits<float>::infinity();
     // He keeps to the refuge that he is running to while he can still get there: turning this way and that lets the
     // enemy close in.
-    if (current && Distance(*current, feet) > 1 && RefugeWorth(*current, enemies).value_or(-kUnsafe) > -kUnsafe / 2) {
-        return current;
+    if (current && Distance(*current, feet) > 1) {
+        const std::optional<RefugeValue> value = RefugeWorth(*current, enemies, bystanders);
+        if (value && value->worth > -kUnsafe / 2) return current;
     }
-    ForSpotsAround({5.f, 10.f, 16.f}, [&](Vec3 spot, float longest) {
-        const std::optional<float> worth = RefugeWorth(spot, enemies, longest);
-        if (worth && *worth > bestScore) {
-            bestScore = *worth;
-            best = spot;
+    std::vector<std::pair<Vec3, RefugeValue>> found;
+    ForSpotsAround({5.f, 10.f, 16.f, 24.f}, [&](Vec3 spot, float longest) {
+        if (const std::optional<RefugeValue> value = RefugeWorth(spot, enemies, bystanders, longest)) {
+            found.emplace_back(spot, *value);
         }
     });
+    if (found.empty()) return std::nullopt;
+    // A refuge at the end of a dead end only puts off the capture, so the best few are weighed again by the lead that
+    // he can keep beyond them.
+    const auto byWorth = [](const auto& one, const auto& other) { return one.second.worth > other.second.worth; };
+    const std::size_t weighed = std::min(found.size(), kRefugesWeighedOnward);
+    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(weighed), found.end(), byWorth);
+    std::optional<Vec3> best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (std::size_t index = 0; index < weighed; ++index) {
+        const auto& [spot, value] = found[index];
+        const float onward = OnwardLead(spot, value.run, enemies);
+        const float kept = std::min(value.lead, kLeadWanted);
+        const float score = value.worth - kept * kLeadWorth + std::min(kept, onward) * kLeadWorth;
+        if (score > bestScore) {
+            bestScore = score;
+            best = spot;
+        }
+    }
     return best;
 }
 
-std::optional<float> Pilot::RefugeWorth(Vec3 spot, std::span<const Sighting> enemies, float longest) {
+float Pilot::OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies) {
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    float best = -std::numeric_limits<float>::infinity();
+    for (const float storey : {0.f, kStoreyHeight / 2, -kStoreyHeight / 2}) {
+        for (const float radius : {10.f, 20.f}) {
+            for (int bearing = 0; bearing < 360; bearing += 45) {
+                const Vec3 around =
+                    refuge + kUp * storey + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
+                const std::optional<Vec3> spot = navigation.NearestPoint(around, 1.5f);
+                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop) continue;
+                if (!navigation.FindPath(refuge, *spot, scratch) || scratch.status != NavPathStatus::Complete) continue;
+                const float further = scratch.Length();
+                if (further > 2 * radius + 4) continue;
+                float lead = std::numeric_limits<float>::infinity();
+                for (const Sighting& enemy : enemies) {
+                    const float pace = std::clamp(enemy.speed, 2.5f, 4.f) / kPlayerSpeed;
+                    const bool reaches =
+                        navigation.FindPath(enemy.feet, *spot, scratch) && scratch.status == NavPathStatus::Complete;
+                    const float itsWay = reaches ? scratch.Length() : 2 * Distance(enemy.feet, *spot);
+                    lead = std::min(lead, itsWay - pace * (run + further));
+                }
+                best = std::max(best, lead);
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
+                                                     std::span<const Gaze> bystanders, float longest) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     if (!navigation.FindPath(game.Feet(), spot, scratch) || scratch.status != NavPathStatus::Complete) return {};
     const float length = scratch.Length();
     if (length > longest) return {};
     const std::vector<Vec3> way = scratch.corners;
+    // A shut door on his way holds him up as long as a few metres of running would.
+    const float delayed = length + static_cast<float>(lookout.ShutDoorsOn(way)) * kDoorDelay * kPlayerSpeed;
+    // At the foot of a ladder he lines up with it and looks up before he climbs, within the reach of one close behind.
+    std::vector<std::pair<Vec3, float>> ladders;
+    for (const std::size_t start : scratch.linkStarts) {
+        float walked = 0;
+        for (std::size_t corner = 1; corner <= start; ++corner) walked += Distance(way[corner - 1], way[corner]);
+        ladders.emplace_back(way[start], walked + kLadderStall * kPlayerSpeed);
+    }
 
     // How near an enemy can come to him on the way, allowing for the distance it covers meanwhile; how far it has to
     // go; and whether it can see him there.
     float margin = std::numeric_limits<float>::infinity();
     float remoteness = std::numeric_limits<float>::infinity();
     bool hidden = true;
+    bool lost = true;
     for (const Sighting& enemy : enemies) {
         const float pace = std::clamp(enemy.speed, 2.5f, 4.f) / kPlayerSpeed;
         // Beyond the first few steps its way round counts, as far as the end of his.
@@ -443,13 +538,34 @@ std::optional<float> Pilot::RefugeWorth(Vec3 spot, std::span<const Sighting> ene
         const bool reaches =
             navigation.FindPath(enemy.feet, spot, scratch) && scratch.status == NavPathStatus::Complete;
         const float itsWay = reaches ? scratch.Length() : 2 * Distance(enemy.feet, spot);
-        margin = std::min(margin, itsWay - pace * length);
+        margin = std::min(margin, itsWay - pace * delayed);
         remoteness = std::min(remoteness, itsWay);
         hidden = hidden && !lookout.InLineOfSight(enemy, spot);
+        // A chaser keeps to his heels, and goes on knowing where he is only while it sees him: what counts is
+        // whether it still sees him from where it will have got to when he is there.
+        Sighting following = enemy;
+        if (reaches) {
+            following.feet = Course{scratch.corners, 1}.At(pace * delayed);
+            following.eyes = following.feet + (enemy.eyes - enemy.feet);
+        }
+        lost = lost && !lookout.InLineOfSight(following, spot);
+        for (const auto& [foot, stalled] : ladders) {
+            const bool comes =
+                navigation.FindPath(enemy.feet, foot, scratch) && scratch.status == NavPathStatus::Complete;
+            margin = std::min(margin, (comes ? scratch.Length() : 2 * Distance(enemy.feet, foot)) - pace * stalled);
+        }
     }
-    float worth = std::min(margin, 4.f) * 2 + std::min(remoteness, 30.f) * 0.5f + (hidden ? kHiddenWorth : 0);
+    // A chaser as fast as he is runs straight at where he is, so every step that is not away from it lets it close
+    // in: the lead that he keeps to the refuge counts for the most, far beyond the margin that keeps him safe.
+    float worth = std::min(margin, kLeadWanted) * kLeadWorth + std::min(remoteness, 30.f) * 0.2f +
+                  (hidden ? kHiddenWorth : 0) + (lost ? kLostWorth : 0);
     if (margin < kCatchMargin) worth -= kUnsafe;
-    return worth;
+    // Running into the sight of another enemy turns one chaser into two.
+    if (!bystanders.empty()) {
+        const Course course{way, kPlayerSpeed};
+        worth -= foresight.Exposure(bystanders, course, delayed / kPlayerSpeed + kSeenAfter) * kExposureCost;
+    }
+    return RefugeValue{.worth = worth, .lead = margin, .run = delayed};
 }
 
 bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
@@ -502,7 +618,8 @@ void Pilot::OpenDoorAhead(Vec3 point) {
     LookAt(hit->point);
     if (!door || door->IsOpen() || !HasSelected(object)) return;
     controls.Perform(Action::Use);
-    game.Wait(kDoorSeconds);
+    // A door that enemies use lets him through while it swings, which one on his heels leaves no time to wait out.
+    game.Wait(fleeing ? kHastyDoorSeconds : kDoorSeconds);
 }
 
 void Pilot::MindTheCeiling(std::span<const Ref<Collider>> crawlSpaces) {

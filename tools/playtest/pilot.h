@@ -63,10 +63,24 @@ private:
     /// Spots on the mesh at so many metres around him, on this storey, half a storey and a storey up and down, each
     /// with how far he may walk to it.
     void ForSpotsAround(std::initializer_list<float> radii, const std::function<void(Vec3, float)>& visit);
-    std::optional<Vec3> FindRefuge(std::span<const Sighting> enemies, std::optional<Vec3> current);
-    /// How good a refuge the spot is; none if he cannot walk there in so many metres.
-    std::optional<float> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
-                                     float longest = std::numeric_limits<float>::infinity());
+    std::optional<Vec3> FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
+                                   std::optional<Vec3> current);
+    /// How good a refuge the spot is; none if he cannot walk there in so many metres. Bystanders are the enemies that
+    /// do not hunt him yet, but would if he ran into their sight.
+    struct RefugeValue {
+        float worth = 0;
+        /// The lead over the nearest chaser, in metres of its way, when he gets there.
+        float lead = 0;
+        /// What it takes him to get there, in metres of running.
+        float run = 0;
+    };
+    std::optional<RefugeValue> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
+                                           std::span<const Gaze> bystanders,
+                                           float longest = std::numeric_limits<float>::infinity());
+    /// The most lead over the chasers that he can keep by running on from the refuge: little at the end of a dead end.
+    float OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies);
+    /// Those awake near him that are not among the hunters.
+    std::vector<Gaze> Bystanders(std::span<const Sighting> hunters);
     /// Before he walks on towards the goal, or stays where he is without one, he makes sure that no enemy will see
     /// him or run into him there over the next seconds; if one would, he keeps out of sight until the way is clear.
     /// Answers whether he had to.
@@ -101,6 +115,8 @@ private:
     bool sneaking = true;
     double timeLimit = 120;
     bool crawling = false;
+    /// Running from a chaser, he does not linger at doors.
+    bool fleeing = false;
     float dodgeSide = 1;
 };
 

@@ -1,0 +1,64 @@
+#include "playtest/lookout.h"
+
+#include "game/interaction/interfaces/interactable.h"
+#include "playtest/interpreter.h"
+#include "support/temporary_folder.h"
+
+namespace vorn::playtest {
+namespace {
+
+class LookOut : public testing::Test {
+protected:
+    void Start() {
+        folder.Write("start.play", R"(
+wait tappable PlayButton
+tap PlayButton
+tap DifficultyMedium
+if not preference SkipIntro 1
+    tap SkipIntroOption
+end
+if not preference Tutorial 0
+    tap TutorialOption
+end
+tap StartButton
+wait scene level
+wait control within 180
+)");
+        Interpreter{game, {}}.Run(ReadScript(folder.Path() / "start.play"));
+    }
+
+    TemporaryFolder folder;
+    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
+    Lookout lookout{game};
+};
+
+TEST_F(LookOut, AWayThroughADoorwayMeetsTheDoorOnlyWhileItIsShut) {
+    Start();
+    // A door of one leaf, and a double one whose wings open with it.
+    for (const std::string_view name : {"KitchenDoor", "TunnelGate"}) {
+        SCOPED_TRACE(name);
+        SceneObject& doorway = game.Object(name);
+        const Ref<IOpenClose> door =
+            doorway.Find<IOpenClose>() ? doorway.Find<IOpenClose>() : doorway.FindInChildren<IOpenClose>();
+        ASSERT_TRUE(door);
+        const Vec3 middle = doorway.GetTransform().Position();
+        const Vec3 across = doorway.GetTransform().Forward();
+        const Vec3 side = doorway.GetTransform().Right();
+        // Beside the doorway, through the wall, there is no door to open.
+        const std::vector<Vec3> through{middle - across, middle + side * 0.3f, middle + across};
+        const std::vector<Vec3> alongside{middle - across + side * 3.f, middle + across + side * 3.f};
+
+        (void)door->SetClosed(true, false);
+        game.Wait(0.2);
+        EXPECT_EQ(lookout.ShutDoorsOn(through), 1);
+        EXPECT_EQ(lookout.ShutDoorsOn(alongside), 0);
+        EXPECT_EQ(lookout.ShutDoorsOn(std::vector<Vec3>{middle}), 0);
+
+        (void)door->SetOpen(true, false);
+        game.Wait(0.2);
+        EXPECT_EQ(lookout.ShutDoorsOn(through), 0);
+    }
+}
+
+}  // namespace
+}  // namespace vorn::playtest
