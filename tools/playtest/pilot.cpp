@@ -52,8 +52,9 @@ constexpr double kPlanSeconds = 0.5;
 /// He waits so long with nobody about before he takes up his errand again.
 constexpr double kCalmSeconds = 1.5;
 constexpr double kLongestEvasion = 30;
-/// What keeping out of the way may add to one walk or wait, all told: an enemy that stays at his side without catching
-/// him would otherwise keep the run going for ever.
+/// What keeping out of the way may add to one walk or wait, all told; then he goes on regardless. An enemy that stays
+/// at his side without catching him would otherwise keep the run going for ever, and on a day with others after it a
+/// capture costs less than an errand that is never done.
 constexpr double kMostAdded = 240;
 /// How near an enemy that searches for him keeps him out of the way.
 constexpr float kSearchRadius = 12;
@@ -212,6 +213,7 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
     Vec3 lastChecked = game.Feet();
     int dodges = 0;
     double added = 0;
+    bool regardless = false;
     while (!arrived || !arrived()) {
         const Vec3 feet = game.Feet();
         if (!game.Player().Alive()) throw Failure(fmt::format("the player died at {}", Text(feet)));
@@ -227,12 +229,14 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             continue;
         }
         const double before = game.Now();
-        if (Evade() || Forestall(goal)) {
+        if (!regardless && (Evade() || Forestall(goal))) {
             deadline += game.Now() - before;
             added += game.Now() - before;
             if (added > kMostAdded) {
-                throw Failure(fmt::format("the walk to {} has kept out of the way for {:.0f} s, at {}{}", Text(goal),
-                                          added, Text(game.Feet()), Hunted()));
+                fmt::print(
+                    "[{:7.1f}] has kept out of the way for {:.0f} s on the walk to {} and goes on regardless{}\n",
+                    game.Now(), added, Text(goal), Hunted());
+                regardless = true;
             }
             nextCheck = game.Now() + kProgressSeconds;
             lastChecked = game.Feet();
@@ -571,15 +575,19 @@ std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const 
 bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
     double deadline = game.Now() + seconds;
     double added = 0;
+    bool regardless = false;
     while (!condition()) {
         if (game.Now() >= deadline) return false;
         const double before = game.Now();
-        if (Evade() || Forestall(std::nullopt)) {
+        if (!regardless && (Evade() || Forestall(std::nullopt))) {
             deadline += game.Now() - before;
             added += game.Now() - before;
             if (added > kMostAdded) {
-                throw Failure(fmt::format("a wait of {:.0f} s has kept out of the way for {:.0f} s, at {}{}", seconds,
-                                          added, Text(game.Feet()), Hunted()));
+                fmt::print(
+                    "[{:7.1f}] has kept out of the way for {:.0f} s in a wait of {:.0f} s and waits on "
+                    "regardless{}\n",
+                    game.Now(), added, seconds, Hunted());
+                regardless = true;
             }
             continue;
         }
