@@ -1,8 +1,8 @@
 #include "playtest/foresight.h"
 
-#include "playtest/interpreter.h"
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
+#include "tools/playtest/starting.h"
 
 namespace vorn::playtest {
 namespace {
@@ -148,22 +148,7 @@ TEST_F(Foresee, TheStretchInTheOpenLastsUntilHeIsOutOfEveryEnemysReach) {
 }
 
 TEST_F(Foresee, TheSightOfEachEnemyIsReadAsTheCastGivesIt) {
-    folder.Write("start.play", R"(
-wait tappable PlayButton
-tap PlayButton
-tap DifficultyMedium
-if not preference SkipIntro 1
-    tap SkipIntroOption
-end
-if not preference Tutorial 0
-    tap TutorialOption
-end
-tap StartButton
-wait scene level
-wait control within 180
-wait 1
-)");
-    Interpreter{game, {}}.Run(ReadScript(folder.Path() / "start.play"));
+    StartOnMedium(game, folder, "wait 1\n");
     const std::vector<Gaze> enemies = foresight.Gazes();
     const auto named = [&](std::string_view name) {
         return std::ranges::any_of(enemies, [&](const Gaze& enemy) { return enemy.enemy.name == name; });

@@ -1,31 +1,15 @@
 #include "playtest/lookout.h"
 
 #include "game/interaction/interfaces/interactable.h"
-#include "playtest/interpreter.h"
 #include "support/temporary_folder.h"
+#include "tools/playtest/starting.h"
 
 namespace vorn::playtest {
 namespace {
 
 class LookOut : public testing::Test {
 protected:
-    void Start() {
-        folder.Write("start.play", R"(
-wait tappable PlayButton
-tap PlayButton
-tap DifficultyMedium
-if not preference SkipIntro 1
-    tap SkipIntroOption
-end
-if not preference Tutorial 0
-    tap TutorialOption
-end
-tap StartButton
-wait scene level
-wait control within 180
-)");
-        Interpreter{game, {}}.Run(ReadScript(folder.Path() / "start.play"));
-    }
+    void Start() { StartOnMedium(game, folder); }
 
     TemporaryFolder folder;
     GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};

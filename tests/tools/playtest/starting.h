@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "playtest/interpreter.h"
+#include "support/temporary_folder.h"
+
+namespace vorn::playtest {
+
+/// The title screen's way into the level on Medium, with the intro and the tutorial off: the cast as a run meets it.
+inline constexpr std::string_view kStartOnMedium = R"(
+wait tappable PlayButton
+tap PlayButton
+tap DifficultyMedium
+if not preference SkipIntro 1
+    tap SkipIntroOption
+end
+if not preference Tutorial 0
+    tap TutorialOption
+end
+tap StartButton
+wait scene level
+wait control within 180
+)";
+
+/// Plays the way in, and then the lines given, from a script in the folder.
+inline void StartOnMedium(GameProbe& game, const TemporaryFolder& folder, std::string_view then = {}) {
+    const auto script = folder.Write("start.play", std::string{kStartOnMedium} + std::string{then});
+    Interpreter{game, {}}.Run(ReadScript(script));
+}
+
+}  // namespace vorn::playtest
