@@ -40,12 +40,22 @@ constexpr float kBodyRadius = 0.4f;
 constexpr float kHiddenWorth = 5;
 /// What a refuge is worth more where the chaser will not see him as he gets there.
 constexpr float kLostWorth = 8;
+/// How long after he gets to a refuge the chaser must still be without sight of him there for it to lose him.
+constexpr float kLostFor = 2;
 /// The lead over a chaser, in metres, that a refuge is worth more for, up to so much.
 constexpr float kLeadWanted = 15;
 constexpr float kLeadWorth = 1.5f;
 constexpr std::size_t kRefugesWeighedOnward = 6;
+/// The ways on from a refuge that are followed a step farther, to see whether they end in a dead end.
+constexpr std::size_t kOnwardsFollowed = 2;
 /// What a refuge that an enemy can cut him off from is worth less.
 constexpr float kUnsafe = 100;
+/// And so much more for each metre by which the enemy comes nearer than the margin.
+constexpr float kUnsafePerMetre = 5;
+/// How much better another refuge must be before he turns from the one that he runs for.
+constexpr float kClearlyBetter = 5;
+/// The lead below which the chaser cuts him off from the refuge that he runs for.
+constexpr float kCutOff = 0.5f;
 constexpr float kStoreyDrop = 1;
 constexpr float kStoreyHeight = 3.5f;
 constexpr double kPlanSeconds = 0.5;
@@ -354,7 +364,7 @@ bool Pilot::Evade() {
     const double giveUp = game.Now() + kLongestEvasion;
     double calmSince = game.Now();
     double nextPlan = game.Now();
-    std::optional<Vec3> refuge;
+    std::optional<Flight> flight;
     while (game.Player().Alive() && game.Now() < giveUp) {
         if (!game.HasControl()) {
             Struggle();
@@ -370,23 +380,28 @@ bool Pilot::Evade() {
             break;
         }
         // Standing still lets a chaser as fast as he is catch up, so at a refuge he makes for the next one at once.
-        const bool arrived = refuge && Distance(*refuge, game.Feet()) < kArrivalDistance;
+        const bool arrived = flight && Distance(flight->refuge, game.Feet()) < kArrivalDistance;
         if (!hunters.empty() && (game.Now() >= nextPlan || arrived)) {
-            const std::optional<Vec3> found = FindRefuge(hunters, Bystanders(hunters), arrived ? std::nullopt : refuge);
-            if (found && (!refuge || Distance(*found, *refuge) > 1)) {
-                fmt::print("[{:7.1f}] runs for {} from {}\n", game.Now(), Text(*found), Text(game.Feet()));
+            const std::optional<Flight> found = FindRefuge(hunters, Bystanders(hunters), flight);
+            if (found && (!flight || Distance(found->refuge, flight->refuge) > 1)) {
+                fmt::print("[{:7.1f}] runs for {} from {}\n", game.Now(), Text(found->refuge), Text(game.Feet()));
             }
-            refuge = found;
+            flight = found;
             nextPlan = game.Now() + kPlanSeconds;
         }
-        if (!refuge || Distance(*refuge, game.Feet()) < kArrivalDistance) {
+        if (!flight || Distance(flight->refuge, game.Feet()) < kArrivalDistance) {
             Halt();
             continue;
         }
         try {
-            if (!StepAlong(*refuge, crawlSpaces)) refuge.reset();
+            if (!StepAlong(flight->refuge, crawlSpaces)) {
+                // There, he plans again at once, and runs on the way that he chose the refuge for.
+                Halt();
+                nextPlan = game.Now();
+                if (hunters.empty()) flight.reset();
+            }
         } catch (const Failure&) {
-            refuge.reset();
+            flight.reset();
             nextPlan = game.Now();
         }
     }
@@ -441,14 +456,18 @@ std::vector<Gaze> Pilot::Bystanders(std::span<const Sighting> hunters) {
     return bystanders;
 }
 
-std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
-                                      std::optional<Vec3> current) {
+std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
+                                               const std::optional<Flight>& held) {
     const Vec3 feet = game.Feet();
-    // He keeps to the refuge that he is running to while he can still get there: turning this way and that lets the
-    // enemy close in.
-    if (current && Distance(*current, feet) > 1) {
-        const std::optional<RefugeValue> value = RefugeWorth(*current, enemies, bystanders);
-        if (value && value->worth > -kUnsafe / 2) return current;
+    // He keeps to the refuge that he is running to while he can still get there safely: turning this way and that
+    // lets the enemy close in. Once there, the way on that he chose it for is where he runs next.
+    std::optional<Vec3> kept;
+    if (held && Distance(held->refuge, feet) > 1) {
+        const std::optional<RefugeValue> value = RefugeWorth(held->refuge, enemies, bystanders);
+        if (value && value->worth > -kUnsafe / 2) return held;
+        kept = held->refuge;
+    } else if (held && held->beyond && Distance(*held->beyond, feet) > 1) {
+        kept = held->beyond;
     }
     std::vector<std::pair<Vec3, RefugeValue>> found;
     ForSpotsAround({5.f, 10.f, 16.f, 24.f}, [&](Vec3 spot, float longest) {
@@ -456,31 +475,52 @@ std::optional<Vec3> Pilot::FindRefuge(std::span<const Sighting> enemies, std::sp
             found.emplace_back(spot, *value);
         }
     });
-    if (found.empty()) return std::nullopt;
     // A refuge at the end of a dead end only puts off the capture, so the best few are weighed again by the lead that
     // he can keep beyond them.
     const auto byWorth = [](const auto& one, const auto& other) { return one.second.worth > other.second.worth; };
     const std::size_t weighed = std::min(found.size(), kRefugesWeighedOnward);
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(weighed), found.end(), byWorth);
-    std::optional<Vec3> best;
+    found.resize(weighed);
+    const std::optional<RefugeValue> keptValue = kept ? RefugeWorth(*kept, enemies, bystanders) : std::nullopt;
+    if (keptValue) found.emplace_back(*kept, *keptValue);
+    if (found.empty()) return std::nullopt;
+
+    std::optional<Flight> best;
     float bestScore = -std::numeric_limits<float>::infinity();
-    for (std::size_t index = 0; index < weighed; ++index) {
-        const auto& [spot, value] = found[index];
-        const float onward = OnwardLead(spot, value.run, enemies);
-        const float kept = std::min(value.lead, kLeadWanted);
-        const float score = value.worth - kept * kLeadWorth + std::min(kept, onward) * kLeadWorth;
+    float keptScore = -std::numeric_limits<float>::infinity();
+    std::optional<Flight> keptFlight;
+    for (const auto& [spot, value] : found) {
+        const auto [onward, beyond] = OnwardLead(spot, value.run, enemies);
+        const float lead = std::min(value.lead, kLeadWanted);
+        const float score = value.worth - lead * kLeadWorth + std::min(lead, onward) * kLeadWorth;
+        if (kept && Distance(spot, *kept) < 0.1f) {
+            keptScore = score;
+            keptFlight = Flight{spot, beyond};
+        }
         if (score > bestScore) {
             bestScore = score;
-            best = spot;
+            best = Flight{spot, beyond};
         }
     }
+    // Running back and forth between refuges that are all about as good lets a chaser on his heels catch him, so he
+    // changes his mind only for a clearly better one, or where the chaser would get there before him.
+    if (keptFlight && keptValue->lead > kCutOff && bestScore < keptScore + kClearlyBetter) return keptFlight;
     return best;
 }
 
-float Pilot::OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies) {
+std::pair<float, std::optional<Vec3>> Pilot::OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies,
+                                                        int depth) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
-    float best = -std::numeric_limits<float>::infinity();
-    for (const float storey : {0.f, kStoreyHeight / 2, -kStoreyHeight / 2}) {
+    struct Onward {
+        Vec3 spot;
+        float lead;
+        float run;
+    };
+    std::vector<Onward> onwards;
+    // Farther on, only the storey that he will be on then is looked at.
+    static constexpr std::array kStoreys{0.f, kStoreyHeight / 2, -kStoreyHeight / 2};
+    const std::span<const float> storeys = depth > 1 ? std::span{kStoreys} : std::span{kStoreys}.first(1);
+    for (const float storey : storeys) {
         for (const float radius : {10.f, 20.f}) {
             for (int bearing = 0; bearing < 360; bearing += 45) {
                 const Vec3 around =
@@ -498,11 +538,22 @@ float Pilot::OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemie
                     const float itsWay = reaches ? scratch.Length() : 2 * Distance(enemy.feet, *spot);
                     lead = std::min(lead, itsWay - pace * (run + further));
                 }
-                best = std::max(best, lead);
+                onwards.push_back({*spot, lead, run + further});
             }
         }
     }
-    return best;
+    // A way on that leads only into a dead end a little farther is no way on: the best few are followed once more.
+    const auto byLead = [](const Onward& one, const Onward& other) { return one.lead > other.lead; };
+    const std::size_t followed = depth > 1 ? std::min(onwards.size(), kOnwardsFollowed) : 0;
+    std::partial_sort(onwards.begin(), onwards.begin() + static_cast<std::ptrdiff_t>(followed), onwards.end(), byLead);
+    for (std::size_t index = 0; index < followed; ++index) {
+        Onward& onward = onwards[index];
+        onward.lead = std::min(onward.lead, OnwardLead(onward.spot, onward.run, enemies, depth - 1).first);
+    }
+    if (followed > 0) onwards.resize(followed);
+    const auto best = std::ranges::max_element(onwards, {}, &Onward::lead);
+    if (best == onwards.end()) return {-std::numeric_limits<float>::infinity(), std::nullopt};
+    return {best->lead, best->spot};
 }
 
 std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
@@ -545,11 +596,12 @@ std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const 
         margin = std::min(margin, itsWay - pace * delayed);
         remoteness = std::min(remoteness, itsWay);
         hidden = hidden && !lookout.InLineOfSight(enemy, spot);
-        // A chaser keeps to his heels, and goes on knowing where he is only while it sees him: what counts is
-        // whether it still sees him from where it will have got to when he is there.
+        // A chaser keeps to his heels, and goes on knowing where he is until it has not seen him for a while: what
+        // counts is whether it still sees him from where it will have got to a little after he is there. A refuge
+        // round the next corner does not lose one that is close behind, which comes round it a moment later.
         Sighting following = enemy;
         if (reaches) {
-            following.feet = Course{scratch.corners, 1}.At(pace * delayed);
+            following.feet = Course{scratch.corners, 1}.At(pace * (delayed + kLostFor * kPlayerSpeed));
             following.eyes = following.feet + (enemy.eyes - enemy.feet);
         }
         lost = lost && !lookout.InLineOfSight(following, spot);
@@ -563,7 +615,8 @@ std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const 
     // in: the lead that he keeps to the refuge counts for the most, far beyond the margin that keeps him safe.
     float worth = std::min(margin, kLeadWanted) * kLeadWorth + std::min(remoteness, 30.f) * 0.2f +
                   (hidden ? kHiddenWorth : 0) + (lost ? kLostWorth : 0);
-    if (margin < kCatchMargin) worth -= kUnsafe;
+    // Where every way is unsafe, the one on which the chaser comes least near is the one to take, whatever lies beyond.
+    if (margin < kCatchMargin) worth -= kUnsafe + (kCatchMargin - margin) * kUnsafePerMetre;
     // Running into the sight of another enemy turns one chaser into two.
     if (!bystanders.empty()) {
         const Course course{way, kPlayerSpeed};

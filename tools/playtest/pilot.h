@@ -63,8 +63,14 @@ private:
     /// Spots on the mesh at so many metres around him, on this storey, half a storey and a storey up and down, each
     /// with how far he may walk to it.
     void ForSpotsAround(std::initializer_list<float> radii, const std::function<void(Vec3, float)>& visit);
-    std::optional<Vec3> FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
-                                   std::optional<Vec3> current);
+    /// Where he runs, and where he means to run on from there.
+    struct Flight {
+        Vec3 refuge{0};
+        std::optional<Vec3> beyond;
+    };
+    /// He holds to the flight under way unless it is cut off or another is clearly better.
+    std::optional<Flight> FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
+                                     const std::optional<Flight>& held);
     /// How good a refuge the spot is; none if he cannot walk there in so many metres. Bystanders are the enemies that
     /// do not hunt him yet, but would if he ran into their sight.
     struct RefugeValue {
@@ -77,8 +83,10 @@ private:
     std::optional<RefugeValue> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
                                            std::span<const Gaze> bystanders,
                                            float longest = std::numeric_limits<float>::infinity());
-    /// The most lead over the chasers that he can keep by running on from the refuge: little at the end of a dead end.
-    float OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies);
+    /// The most lead over the chasers that he can keep by running on from the refuge, and where to: little at the end
+    /// of a dead end.
+    std::pair<float, std::optional<Vec3>> OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies,
+                                                     int depth = 2);
     /// Those awake near him that are not among the hunters.
     std::vector<Gaze> Bystanders(std::span<const Sighting> hunters);
     /// Before he walks on towards the goal, or stays where he is without one, he makes sure that no enemy will see
