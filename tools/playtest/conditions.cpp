@@ -53,19 +53,25 @@ std::string StateOf(GameProbe& game, std::string_view enemy) {
     return behaviour ? std::string{EnumName(behaviour->MyState())} : std::string{};
 }
 
-/// Whether it would hear a noise of that loudness made at the player's feet: the fainter the noise, the nearer it must
-/// be, as the enemies' ears have it. Whether the noise adds up to enough to be heard at all is another matter.
-bool Hears(GameProbe& game, Arguments a) {
-    const float share = a[1] == "Weak" ? 1 / 3.f : a[1] == "Medium" ? 2 / 3.f : a[1] == "Strong" ? 1.f : -1.f;
-    if (share < 0) throw Failure(fmt::format("'{}' is no loudness: Weak, Medium or Strong", a[1]));
-    const SceneObject& enemy = game.Object(a[0]);
+/// Whether it would hear a noise of that loudness made there: the fainter the noise, the nearer it must be, as the
+/// enemies' ears have it. Whether the noise adds up to enough to be heard at all is another matter.
+bool HearsAt(GameProbe& game, std::string_view name, const std::string& loud, Vec3 place) {
+    const float share = loud == "Weak" ? 1 / 3.f : loud == "Medium" ? 2 / 3.f : loud == "Strong" ? 1.f : -1.f;
+    if (share < 0) throw Failure(fmt::format("'{}' is no loudness: Weak, Medium or Strong", loud));
+    const SceneObject& enemy = game.Object(name);
     const Ref<IEnemyProperties> properties = enemy.Find<IEnemyProperties>();
     if (!properties || !properties->CurrentStats()) return false;
     const Ref<IEnemySeeTarget> sight = enemy.Find<IEnemySeeTarget>();
     const Ref<Transform> ears = sight ? sight->OriginPoint() : nullptr;
     const Vec3 head = ears ? ears->Position() : enemy.GetTransform().Position();
-    return Distance(head, game.Feet()) < properties->CurrentStats()->HearNoiseDistance() * share;
+    return Distance(head, place) < properties->CurrentStats()->HearNoiseDistance() * share;
 }
+
+/// A noise at the player's feet.
+bool Hears(GameProbe& game, Arguments a) { return HearsAt(game, a[0], a[1], game.Feet()); }
+
+/// A noise at an object, such as a door that others use.
+bool HasInEarshot(GameProbe& game, Arguments a) { return HearsAt(game, a[0], a[1], PlaceOf(game, a[2])); }
 
 /// On its way somewhere, rather than settled at a spot.
 bool IsWalking(GameProbe& game, Arguments a) {
@@ -99,6 +105,7 @@ constexpr auto kKinds = std::to_array<ConditionKind>({
     {"state", 2, [](GameProbe& game, Arguments a) { return StateOf(game, a[0]) == a[1]; }},
     {"sees", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IAI>().SeePlayer(); }},
     {"hears", 2, Hears},
+    {"earshot", 3, HasInEarshot},
     {"walking", 1, IsWalking},
     {"down", 1, [](GameProbe& game, Arguments a) { return !game.Object(a[0]).Require<IKillable>().IsAlive(); }},
     {"control", 0, [](GameProbe& game, Arguments) { return game.HasControl(); }},

@@ -80,7 +80,8 @@ TEST_F(Scripts, AnAttemptEndsQuietlyOnlyWhileItsConditionHolds) {
 
 TEST_F(Scripts, TheCastIsSeenAndHeardAsThePlayerMakesItOut) {
     // At the first moment of control the player is in the cell, some 22 m from Vorn's bed: a strong noise carries that
-    // far on Medium, one of middle loudness does not, and Marta hears nothing at all.
+    // far on Medium, one of middle loudness does not, and Marta hears nothing at all. The keeper asleep in the brine
+    // room hears his own door opened, but on Medium not the front door of the house above.
     EXPECT_EQ(Play(fmt::format(R"(
 include {}/../tests/playthroughs/common.play
 start_run Medium
@@ -88,10 +89,13 @@ expect hears Vorn Strong and not hears Vorn Medium and not hears Marta Weak
 expect not sees Vorn
 wait state Vorn Rest and not walking Vorn within 60
 expect not near Vorn player 15
+expect earshot DrownedKeeper Medium BrineDoor and not earshot DrownedKeeper Weak BrineDoor
+expect not earshot DrownedKeeper Strong FrontDoor
 )",
                                VORN_CONTENT_DIR)),
               "");
     EXPECT_THAT(Play("expect hears Vorn Loud"), HasSubstr("is no loudness"));
+    EXPECT_THAT(Play("expect earshot Vorn Loud FrontDoor"), HasSubstr("is no loudness"));
 }
 
 TEST_F(Scripts, WithinAnAttemptTheEndOfTheDayEndsTheLineUnderWay) {
