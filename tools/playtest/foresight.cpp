@@ -25,7 +25,11 @@ constexpr float kWayAhead = 12;
 constexpr float kStoreyApart = 2;
 /// Come to the end of its way, an enemy turns to look about it so soon after.
 constexpr float kTurnSeconds = 0.5f;
-/// Rests in which an enemy keeps its eyes open.
+/// The sight reports once a frame; so long without a report, its eyes are shut.
+constexpr double kEyesShutAfter = 0.15;
+/// Watched for less than this, the eyes have not had the time to say.
+constexpr double kEyesWatched = 0.3;
+/// Rests in which an enemy keeps its eyes open, for when its eyes cannot say.
 constexpr std::array kWatchfulRests{std::string_view{"NPCRestBehaviour"},
                                     std::string_view{"EnemyRestDoingStuffBehabiour"}};
 
@@ -83,6 +87,22 @@ Vec3 Course::At(float seconds) const {
     return way.back();
 }
 
+std::optional<bool> Foresight::EyesOpen(const std::string& name, const Ref<IEnemySeeTarget>& sight) {
+    Eyes& watched = eyes[name];
+    const double now = game.Now();
+    // A new day brings new enemies.
+    if (watched.sight != sight) {
+        watched.sight = sight;
+        watched.since = now;
+        watched.lastLook = -1;
+        const auto look = [&watched, this] { watched.lastLook = game.Now(); };
+        watched.seen = sight->OnTargetSeen.Connect(nullptr, look);
+        watched.lost = sight->OnTargetLost.Connect(nullptr, look);
+    }
+    if (now - watched.since < kEyesWatched) return std::nullopt;
+    return now - watched.lastLook < kEyesShutAfter;
+}
+
 std::vector<Gaze> Foresight::Gazes() {
     std::vector<Gaze> gazes;
     // Crouched, he is looked for lower down.
@@ -97,7 +117,8 @@ std::vector<Gaze> Foresight::Gazes() {
         const SceneObject& object = found->As<Component>()->GetObject();
         Gaze gaze{.enemy = enemy};
 
-        if (const Ref<IEnemySeeTarget> sight = object.Find<IEnemySeeTarget>()) {
+        const Ref<IEnemySeeTarget> sight = object.Find<IEnemySeeTarget>();
+        if (sight) {
             if (const Ref<Transform> eyes = sight->OriginPoint()) gaze.facing = eyes->Forward();
             SightReader reader;
             const Ref<Component> component = sight.As<Component>();
@@ -109,8 +130,14 @@ std::vector<Gaze> Foresight::Gazes() {
         }
         const Ref<NavAgent> agent = object.Find<NavAgent>();
         const bool moving = agent && Length(agent->Velocity()) > kStill;
-        // Who rests on his way to his bed still looks about him.
-        if (enemy.state == State::Rest && !moving) {
+        // Whether an enemy looks is best told by its eyes: one that stands at its bed may not have shut them yet, and
+        // one that gets up may have opened them already.
+        // Without a target on him, no sight reports, whether its eyes are open or not.
+        const std::optional<bool> open = sight && target ? EyesOpen(enemy.name, sight) : std::nullopt;
+        if (open) {
+            gaze.looking = *open;
+        } else if (enemy.state == State::Rest && !moving) {
+            // Who rests on his way to his bed still looks about him.
             gaze.looking =
                 std::ranges::find(kWatchfulRests, TypeNameOf((*found)->EnemyBehaviour())) != kWatchfulRests.end();
         }

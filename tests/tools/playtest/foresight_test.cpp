@@ -1,5 +1,6 @@
 #include "playtest/foresight.h"
 
+#include "game/enemies/ai/interfaces/perception.h"
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
 #include "tools/playtest/starting.h"
@@ -102,6 +103,27 @@ TEST_F(Foresee, AnEnemyThatComesToTheEndOfItsWayLooksAboutIt) {
     std::vector<Gaze> searching = standing;
     searching[0].enemy.state = State::LookForPlayer;
     EXPECT_EQ(foresight.Spotter(searching, behind, 0), &searching[0]);
+}
+
+TEST_F(Foresee, AnEnemyLooksOnlyWhileItsEyesAreOpen) {
+    StartOnMedium(game, folder, "wait 1\n");
+    const auto marta = [&] {
+        const std::vector<Gaze> enemies = foresight.Gazes();
+        const auto found = std::ranges::find(enemies, "Marta", [](const Gaze& gaze) { return gaze.enemy.name; });
+        EXPECT_NE(found, enemies.end());
+        return found != enemies.end() && found->looking;
+    };
+    (void)marta();
+    game.Wait(0.5);
+    EXPECT_TRUE(marta());
+    // Awake and on her feet, she sees nothing once her eyes shut, as when she sleeps.
+    SceneObject& object = game.Object("Marta");
+    object.Require<IEnemySeeTarget>().StopAbility();
+    game.Wait(0.5);
+    EXPECT_FALSE(marta());
+    object.Require<IEnemySeeTarget>().BeginAbility();
+    game.Wait(0.5);
+    EXPECT_TRUE(marta());
 }
 
 TEST_F(Foresee, TheNearestThatACourseComesToAnEnemyCountsOnlyHisStorey) {
