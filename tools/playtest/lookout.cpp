@@ -56,6 +56,14 @@ std::vector<Sighting> Lookout::Hunters() {
     return hunters;
 }
 
+std::vector<Vec3> Lookout::Bodies() {
+    std::vector<Vec3> bodies;
+    for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
+        if (ai.As<Component>()->GetObject().IsActive()) bodies.push_back(ai->Position());
+    }
+    return bodies;
+}
+
 bool Lookout::InLineOfSight(const Sighting& enemy, Vec3 feet) {
     const Vec3 chest = feet + kUp * kChestHeight;
     const float distance = Distance(enemy.eyes, chest);

@@ -25,6 +25,9 @@ constexpr float kEyeHeight = 1.55f;
 constexpr float kComfortableReach = 1.9f;
 constexpr float kDoorReach = 1.3f;
 constexpr float kPoorViewCost = 5;
+/// How near an enemy's middle a standpoint may be: any nearer and his body is in the way.
+constexpr float kBodyClearance = 0.9f;
+constexpr int kStandpointAttempts = 4;
 constexpr double kDoorSeconds = 1;
 constexpr double kHastyDoorSeconds = 0.3;
 constexpr double kProgressSeconds = 1;
@@ -150,6 +153,8 @@ std::optional<Vec3> Pilot::FindStandpoint(const SceneObject& object) {
     const std::vector<Vec3> points = AimPoints(object);
     if (points.empty()) return std::nullopt;
     Navigation& navigation = game.GetWorld().Get<Navigation>();
+    // An enemy asleep or at work beside the object may stand on the nearest spot, and would for as long as he waits.
+    const std::vector<Vec3> bodies = lookout.Bodies();
     std::optional<Vec3> best;
     float bestCost = std::numeric_limits<float>::infinity();
     for (const float radius : {0.7f, 1.1f, 1.6f}) {
@@ -158,7 +163,7 @@ std::optional<Vec3> Pilot::FindStandpoint(const SceneObject& object) {
             const std::optional<RayHit> floor = game.GetWorld().Get<Physics>().CastRay(
                 {around + kUp * 0.3f, -kUp}, 4, SolidLayers(game.GetWorld()), Triggers::Ignore);
             const std::optional<Vec3> spot = floor ? navigation.NearestPoint(floor->point, 0.3f) : std::nullopt;
-            if (!spot) continue;
+            if (!spot || Occupied(*spot, bodies)) continue;
             const Vec3 eyes = *spot + kUp * kEyeHeight;
             const std::optional<Vec3> seen = VisiblePoint(object, eyes);
             if (!seen || Distance(eyes, *seen) > kComfortableReach) continue;
@@ -177,15 +182,30 @@ std::optional<Vec3> Pilot::FindStandpoint(const SceneObject& object) {
     return best;
 }
 
+bool Pilot::Occupied(Vec3 spot, std::span<const Vec3> bodies) {
+    return std::ranges::any_of(bodies, [&](Vec3 body) {
+        return std::abs(body.y - spot.y) < kStoreyHeight / 2 && Length(Flattened(body - spot)) < kBodyClearance;
+    });
+}
+
 void Pilot::Approach(const SceneObject& object) {
     if (!object.Find<ISelectable>()) return WalkTo(object.GetTransform().Position());
-    const Vec3 eyes = game.Eyes().Position();
-    const std::optional<Vec3> seen = VisiblePoint(object, eyes);
-    if (seen && Distance(eyes, *seen) <= kComfortableReach) return;
-
-    const std::optional<Vec3> standpoint = FindStandpoint(object);
-    if (!standpoint) throw Failure(fmt::format("{} cannot be reached from {}", object.Path(), Text(game.Feet())));
-    WalkTo(*standpoint);
+    const auto inReach = [&] {
+        const Vec3 eyes = game.Eyes().Position();
+        const std::optional<Vec3> seen = VisiblePoint(object, eyes);
+        return seen && Distance(eyes, *seen) <= kComfortableReach;
+    };
+    // The way there may take long while he keeps out of the way, and an enemy may meanwhile come to rest on the spot
+    // that he makes for: he then makes for another.
+    for (int attempt = 0; attempt < kStandpointAttempts; ++attempt) {
+        if (inReach()) return;
+        const std::optional<Vec3> standpoint = FindStandpoint(object);
+        if (!standpoint) break;
+        bool taken = false;
+        WalkTo(*standpoint, [&] { return taken = Occupied(*standpoint, lookout.Bodies()); });
+        if (!taken) return;
+    }
+    throw Failure(fmt::format("{} cannot be reached from {}", object.Path(), Text(game.Feet())));
 }
 
 void Pilot::Select(const SceneObject& object) {

@@ -47,6 +47,8 @@ public:
 private:
     std::optional<Vec3> VisiblePoint(const SceneObject& object, Vec3 eyes);
     std::optional<Vec3> FindStandpoint(const SceneObject& object);
+    /// Whether an enemy's body stands on the spot.
+    static bool Occupied(Vec3 spot, std::span<const Vec3> bodies);
     /// Turns towards the point and walks once it is ahead, for one frame.
     void StepTowards(Vec3 point);
     /// One frame of the walk along the path to the goal, which it finds anew: false once he is there.
