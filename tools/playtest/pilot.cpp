@@ -28,6 +28,7 @@ constexpr float kPoorViewCost = 5;
 /// How near an enemy's middle a standpoint may be: any nearer and his body is in the way.
 constexpr float kBodyClearance = 0.9f;
 constexpr int kStandpointAttempts = 4;
+constexpr double kRestingSeconds = 2;
 constexpr double kDoorSeconds = 1;
 constexpr double kHastyDoorSeconds = 0.3;
 constexpr double kProgressSeconds = 1;
@@ -196,16 +197,22 @@ void Pilot::Approach(const SceneObject& object) {
         return seen && Distance(eyes, *seen) <= kComfortableReach;
     };
     // The way there may take long while he keeps out of the way, and an enemy may meanwhile come to rest on the spot
-    // that he makes for: he then makes for another.
-    for (int attempt = 0; attempt < kStandpointAttempts; ++attempt) {
+    // that he makes for: he then makes for another. One that only walks past is no reason.
+    for (int attempt = 1;; ++attempt) {
         if (inReach()) return;
         const std::optional<Vec3> standpoint = FindStandpoint(object);
-        if (!standpoint) break;
-        bool taken = false;
-        WalkTo(*standpoint, [&] { return taken = Occupied(*standpoint, lookout.Bodies()); });
-        if (!taken) return;
+        if (!standpoint) throw Failure(fmt::format("{} cannot be reached from {}", object.Path(), Text(game.Feet())));
+        if (attempt == kStandpointAttempts) return WalkTo(*standpoint);
+        std::optional<double> takenSince;
+        WalkTo(*standpoint, [&] {
+            if (!Occupied(*standpoint, lookout.Bodies()))
+                takenSince.reset();
+            else if (!takenSince)
+                takenSince = game.Now();
+            return takenSince && game.Now() - *takenSince > kRestingSeconds;
+        });
+        if (!takenSince) return;
     }
-    throw Failure(fmt::format("{} cannot be reached from {}", object.Path(), Text(game.Feet())));
 }
 
 void Pilot::Select(const SceneObject& object) {
