@@ -83,12 +83,6 @@ constexpr float kDoorDelay = 1.5f;
 /// How long after he gets to a refuge an enemy that sees him there still counts against it.
 constexpr float kSeenAfter = 2;
 constexpr float kExposureCost = 3;
-/// How far along a way on from a refuge he looks for a chaser that would cut it off, and in what steps.
-constexpr float kOnwardWatched = 10;
-constexpr float kOnwardStep = 2.5f;
-/// Bodies within so much of him may stand in the way of a refuge; a way that passes nearer one than so goes through it.
-constexpr float kBodiesWatched = 8;
-constexpr float kThroughBody = 0.6f;
 /// A body this near him may stand in the way that he runs.
 constexpr float kBesideHim = 1.6f;
 constexpr double kStepRoundSeconds = 1.2;
@@ -464,23 +458,6 @@ bool Pilot::Evade() {
     return true;
 }
 
-bool Pilot::ThroughABody(std::span<const Vec3> way) {
-    if (inTheWay.empty() || way.empty()) return false;
-    const Vec3 feet = way.front();
-    const Course course{{way.begin(), way.end()}, 1};
-    const float length = std::min(course.Length(), kBodiesWatched);
-    for (float walked = kWayStep / 2; walked <= length; walked += kWayStep / 2) {
-        const Vec3 point = course.At(walked);
-        for (const Vec3& body : inTheWay) {
-            if (std::abs(body.y - point.y) > kStoreyHeight / 2) continue;
-            const float apart = Length(Flattened(body - point));
-            // Where he stands beside one already, only a way that takes him nearer goes through it.
-            if (apart < kThroughBody && apart < Length(Flattened(body - feet)) - 0.1f) return true;
-        }
-    }
-    return false;
-}
-
 bool Pilot::StepRound(Vec3 towards) {
     const Vec3 feet = game.Feet();
     std::vector<Vec3> near;
@@ -587,8 +564,6 @@ std::vector<Gaze> Pilot::Bystanders(std::span<const Sighting> hunters) {
 std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
                                                const std::optional<Flight>& held) {
     const Vec3 feet = game.Feet();
-    inTheWay = lookout.Bodies();
-    std::erase_if(inTheWay, [&](Vec3 body) { return Distance(body, feet) > kBodiesWatched; });
     // He keeps to the refuge that he is running to while he can still get there safely: turning this way and that
     // lets the enemy close in. Once there, the way on that he chose it for is where he runs next.
     std::optional<Vec3> kept;
@@ -600,20 +575,11 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
         kept = held->beyond;
     }
     std::vector<std::pair<Vec3, RefugeValue>> found;
-    const auto look = [&] {
-        ForSpotsAround({5.f, 10.f, 16.f, 24.f}, [&](Vec3 spot, float longest) {
-            if (const std::optional<RefugeValue> value = RefugeWorth(spot, enemies, bystanders, longest)) {
-                found.emplace_back(spot, *value);
-            }
-        });
-    };
-    // Nobody runs through an enemy, such as a chaser that stands in the doorway: a way past its body is no way. Hemmed
-    // in, he takes the least bad of them all the same.
-    look();
-    if (found.empty() && !inTheWay.empty()) {
-        inTheWay.clear();
-        look();
-    }
+    ForSpotsAround({5.f, 10.f, 16.f, 24.f}, [&](Vec3 spot, float longest) {
+        if (const std::optional<RefugeValue> value = RefugeWorth(spot, enemies, bystanders, longest)) {
+            found.emplace_back(spot, *value);
+        }
+    });
     // A refuge at the end of a dead end only puts off the capture, so the best few are weighed again by the lead that
     // he can keep beyond them.
     const auto byWorth = [](const auto& one, const auto& other) { return one.second.worth > other.second.worth; };
@@ -669,20 +635,9 @@ std::pair<float, std::optional<Vec3>> Pilot::OnwardLead(Vec3 refuge, float run, 
                 if (!navigation.FindPath(refuge, *spot, scratch) || scratch.status != NavPathStatus::Complete) continue;
                 const float further = scratch.Length();
                 if (further > 2 * radius + 4) continue;
-                const Course leg{scratch.corners, 1};
                 float lead = std::numeric_limits<float>::infinity();
                 for (const Sighting& enemy : enemies) {
                     const float pace = std::clamp(enemy.speed, 2.5f, 4.f) / kPlayerSpeed;
-                    // A way on that turns back past the chaser, as out of a room by the door that he came in by, is
-                    // cut off on its first stretch, however far the chaser would have to go to its end.
-                    for (float walked = kOnwardStep; walked < std::min(further, kOnwardWatched);
-                         walked += kOnwardStep) {
-                        const Vec3 passing = leg.At(walked);
-                        const bool comes = navigation.FindPath(enemy.feet, passing, scratch) &&
-                                           scratch.status == NavPathStatus::Complete;
-                        const float itsWay = comes ? scratch.Length() : 2 * Distance(enemy.feet, passing);
-                        lead = std::min(lead, itsWay - pace * (run + walked));
-                    }
                     const bool reaches =
                         navigation.FindPath(enemy.feet, *spot, scratch) && scratch.status == NavPathStatus::Complete;
                     const float itsWay = reaches ? scratch.Length() : 2 * Distance(enemy.feet, *spot);
@@ -713,7 +668,6 @@ std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const 
     const float length = scratch.Length();
     if (length > longest) return {};
     const std::vector<Vec3> way = scratch.corners;
-    if (ThroughABody(way)) return {};
     // A shut door on his way holds him up as long as a few metres of running would.
     const float delayed = length + static_cast<float>(lookout.ShutDoorsOn(way)) * kDoorDelay * kPlayerSpeed;
     // At the foot of a ladder he lines up with it and looks up before he climbs, within the reach of one close behind.

@@ -57,8 +57,6 @@ private:
     /// The boards that creak, loudly enough to bring an enemy, and the way past them to the corner if there is one.
     void FindCreakingBoards();
     Vec3 AroundCreakingBoards(Vec3 corner);
-    /// Whether the way goes through one of the bodies in the way.
-    bool ThroughABody(std::span<const Vec3> way);
     /// Steps clear of an enemy's body that stands against him, towards where he is going if he can: false where none
     /// does.
     bool StepRound(Vec3 towards);
@@ -133,8 +131,6 @@ private:
     /// Running from a chaser, he does not linger at doors.
     bool fleeing = false;
     float dodgeSide = 1;
-    /// The enemies' bodies near him while he looks for a refuge.
-    std::vector<Vec3> inTheWay;
 };
 
 }  // namespace vorn::playtest
