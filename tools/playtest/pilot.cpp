@@ -68,8 +68,10 @@ constexpr double kCalmSeconds = 1.5;
 constexpr double kLongestEvasion = 30;
 /// What keeping out of the way may add to one walk or wait, all told; then he goes on regardless. An enemy that stays
 /// at his side without catching him would otherwise keep the run going for ever, and on a day with others after it a
-/// capture costs less than an errand that is never done.
+/// capture costs less than an errand that is never done. Going on past those who wait about his way, he still runs
+/// from those who chase him, which is seldom for long, until twice that time has gone.
 constexpr double kMostAdded = 240;
+constexpr double kMostAddedInChases = 2 * kMostAdded;
 /// How near an enemy that searches for him keeps him out of the way.
 constexpr float kSearchRadius = 12;
 /// The enemies farther off than this that do not hunt him are left out of a refuge's worth.
@@ -81,6 +83,9 @@ constexpr float kDoorDelay = 1.5f;
 /// How long after he gets to a refuge an enemy that sees him there still counts against it.
 constexpr float kSeenAfter = 2;
 constexpr float kExposureCost = 3;
+/// A body this near him may stand in the way that he runs.
+constexpr float kBesideHim = 1.6f;
+constexpr double kStepRoundSeconds = 1.2;
 
 std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
@@ -251,6 +256,7 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
     int dodges = 0;
     double added = 0;
     bool regardless = false;
+    bool heedless = false;
     while (!arrived || !arrived()) {
         const Vec3 feet = game.Feet();
         if (!game.Player().Alive()) throw Failure(fmt::format("the player died at {}", Text(feet)));
@@ -266,14 +272,18 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             continue;
         }
         const double before = game.Now();
-        if (!regardless && (Evade() || Forestall(goal))) {
+        if ((!heedless && Evade()) || (!regardless && Forestall(goal))) {
             deadline += game.Now() - before;
             added += game.Now() - before;
-            if (added > kMostAdded) {
+            if (added > kMostAdded && !regardless) {
                 fmt::print(
                     "[{:7.1f}] has kept out of the way for {:.0f} s on the walk to {} and goes on regardless{}\n",
                     game.Now(), added, Text(goal), Hunted());
                 regardless = true;
+            }
+            if (added > kMostAddedInChases && !heedless) {
+                fmt::print("[{:7.1f}] no longer runs from anybody on the walk to {}\n", game.Now(), Text(goal));
+                heedless = true;
             }
             nextCheck = game.Now() + kProgressSeconds;
             lastChecked = game.Feet();
@@ -285,7 +295,7 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             ++dodges;
             // The way round a creaking board may be too narrow for him after all.
             creakingBoards.clear();
-            GetUnstuck();
+            if (!StepRound(goal)) GetUnstuck();
         }
         nextCheck = game.Now() + kProgressSeconds;
     }
@@ -391,12 +401,24 @@ bool Pilot::Evade() {
     const double giveUp = game.Now() + kLongestEvasion;
     double calmSince = game.Now();
     double nextPlan = game.Now();
+    double nextCheck = game.Now() + kProgressSeconds;
+    Vec3 lastChecked = game.Feet();
     std::optional<Flight> flight;
     while (game.Player().Alive() && game.Now() < giveUp) {
         if (!game.HasControl()) {
             Struggle();
             Halt();
+            nextCheck = game.Now() + kProgressSeconds;
             continue;
+        }
+        // Run into a corner, he may have a chaser pressed against him that cannot lay hands on him, and his way out
+        // leads through its body: he steps round it, away from it, before he runs on.
+        if (game.Now() >= nextCheck) {
+            const bool stuck = flight && Distance(game.Feet(), lastChecked) < kLeastProgress &&
+                               Distance(flight->refuge, game.Feet()) > 2 * kArrivalDistance;
+            if (stuck) StepRound(flight->refuge);
+            nextCheck = game.Now() + kProgressSeconds;
+            lastChecked = game.Feet();
         }
         hunters = lookout.Hunters();
         // Once the chase is over, the one who searches for him nearby would find him on his way back.
@@ -431,6 +453,62 @@ bool Pilot::Evade() {
             flight.reset();
             nextPlan = game.Now();
         }
+    }
+    Halt();
+    return true;
+}
+
+bool Pilot::StepRound(Vec3 towards) {
+    const Vec3 feet = game.Feet();
+    std::vector<Vec3> near;
+    for (const Vec3& body : lookout.Bodies()) {
+        if (std::abs(body.y - feet.y) < kStoreyHeight / 2 && Length(Flattened(body - feet)) < kBesideHim) {
+            near.push_back(body);
+        }
+    }
+    if (near.empty()) return false;
+    // How near a step comes to a body on the floor, on the way and where it ends.
+    const auto nearest = [&](Vec3 point) {
+        float least = std::numeric_limits<float>::infinity();
+        for (const Vec3& body : near) least = std::min(least, Length(Flattened(point - body)));
+        return least;
+    };
+    const float now = nearest(feet);
+    const auto closesIn = [&](Vec3 to) {
+        for (float part = 0.25f; part < 1; part += 0.25f) {
+            if (nearest(Lerp(feet, to, part)) < std::min(now, kBodyClearance) - 0.05f) return true;
+        }
+        return false;
+    };
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    std::optional<Vec3> best;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (const float radius : {1.2f, 1.8f}) {
+        for (int bearing = 0; bearing < 360; bearing += 30) {
+            const Vec3 around = feet + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
+            const std::optional<Vec3> spot = navigation.NearestPoint(around, 0.3f);
+            if (!spot || Length(Flattened(*spot - feet)) < 0.8f) continue;
+            // A straight step, with no wall in between.
+            if (!navigation.FindPath(feet, *spot, scratch) || scratch.status != NavPathStatus::Complete ||
+                scratch.corners.size() > 2) {
+                continue;
+            }
+            const float clear = nearest(*spot);
+            if (clear < kBodyClearance || closesIn(*spot)) continue;
+            // Away from the bodies, and on towards where he is going if he can.
+            const float onward = navigation.FindPath(*spot, towards, scratch) ? scratch.Length() : 1000;
+            const float score = clear - onward * 0.2f;
+            if (score > bestScore) {
+                bestScore = score;
+                best = spot;
+            }
+        }
+    }
+    if (!best) return false;
+    fmt::print("[{:7.1f}] steps round a body beside him to {}\n", game.Now(), Text(*best));
+    const double until = game.Now() + kStepRoundSeconds;
+    while (game.Now() < until && game.HasControl() && Length(Flattened(*best - game.Feet())) > kArrivalDistance) {
+        StepTowards(*best);
     }
     Halt();
     return true;
@@ -656,18 +734,23 @@ bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
     double deadline = game.Now() + seconds;
     double added = 0;
     bool regardless = false;
+    bool heedless = false;
     while (!condition()) {
         if (game.Now() >= deadline) return false;
         const double before = game.Now();
-        if (!regardless && (Evade() || Forestall(std::nullopt))) {
+        if ((!heedless && Evade()) || (!regardless && Forestall(std::nullopt))) {
             deadline += game.Now() - before;
             added += game.Now() - before;
-            if (added > kMostAdded) {
+            if (added > kMostAdded && !regardless) {
                 fmt::print(
                     "[{:7.1f}] has kept out of the way for {:.0f} s in a wait of {:.0f} s and waits on "
                     "regardless{}\n",
                     game.Now(), added, seconds, Hunted());
                 regardless = true;
+            }
+            if (added > kMostAddedInChases && !heedless) {
+                fmt::print("[{:7.1f}] no longer runs from anybody in the wait\n", game.Now());
+                heedless = true;
             }
             continue;
         }
@@ -688,7 +771,14 @@ void Pilot::StepTowards(Vec3 point) {
     const float yaw = TurnBetween(body.Forward(), Flattened(point - game.Feet())).x;
     const float pitchToLevel = -Wrap180(game.Eyes().Euler().x);
     controls.Turn({yaw, pitchToLevel * 0.1f});
-    controls.Move({0, std::abs(yaw) < kWalkingAngle ? 1 : 0});
+    if (fleeing && std::abs(yaw) >= kWalkingAngle && Length(Flattened(point - game.Feet())) > 0.05f) {
+        // On the run he does not stop to turn, which lets a chaser as fast as he is close in at every corner: he goes
+        // the way that he means at once, sideways or back while he turns.
+        const Vec3 way = Normalized(Flattened(point - game.Feet()));
+        controls.Move({glm::dot(way, Flattened(body.Right())), glm::dot(way, Flattened(body.Forward()))});
+    } else {
+        controls.Move({0, std::abs(yaw) < kWalkingAngle ? 1 : 0});
+    }
     game.Frame();
 }
 
@@ -703,7 +793,8 @@ void Pilot::OpenDoorAhead(Vec3 point) {
     if (!door || door->IsOpen() || !object.Find<ISelectable>()) return;
 
     Halt();
-    LookAt(hit->point);
+    // On the run, a crosshair already on the door will do: aiming any finer costs him his lead.
+    if (!fleeing || !HasSelected(object)) LookAt(hit->point);
     if (!door || door->IsOpen() || !HasSelected(object)) return;
     controls.Perform(Action::Use);
     // A door that enemies use lets him through while it swings, which one on his heels leaves no time to wait out.

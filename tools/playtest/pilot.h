@@ -57,6 +57,9 @@ private:
     /// The boards that creak, loudly enough to bring an enemy, and the way past them to the corner if there is one.
     void FindCreakingBoards();
     Vec3 AroundCreakingBoards(Vec3 corner);
+    /// Steps clear of an enemy's body that stands against him, towards where he is going if he can: false where none
+    /// does.
+    bool StepRound(Vec3 towards);
     /// The enemies about him and what they do, for a failure.
     std::string Hunted();
     /// The enemies that search for him near by, after a chase or a noise.
