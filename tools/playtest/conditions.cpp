@@ -106,6 +106,8 @@ constexpr auto kKinds = std::to_array<ConditionKind>({
     {"sees", 1, [](GameProbe& game, Arguments a) { return game.Object(a[0]).Require<IAI>().SeePlayer(); }},
     {"hears", 2, Hears},
     {"earshot", 3, HasInEarshot},
+    {"looks", 1, [](GameProbe& game, Arguments a) { return game.Looks(a[0]); }},
+    {"noise", 1, [](GameProbe& game, Arguments a) { return game.NoiseLevel() >= ToNumber(a[0]); }},
     {"walking", 1, IsWalking},
     {"down", 1, [](GameProbe& game, Arguments a) { return !game.Object(a[0]).Require<IKillable>().IsAlive(); }},
     {"control", 0, [](GameProbe& game, Arguments) { return game.HasControl(); }},

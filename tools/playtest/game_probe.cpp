@@ -12,6 +12,16 @@ namespace {
 /// Hours of random play must not fill the memory.
 constexpr std::size_t kMaxLines = 100'000;
 
+/// The game's noise level at which the cast hears, and how fast the level falls.
+constexpr double kHeardLevel = 10;
+constexpr double kNoiseFallPerSecond = 0.5;
+
+/// New enemies come with a new day.
+constexpr double kEyesWatchedEvery = 1;
+/// Eyes that have been watched for so long, and have not looked for so long, are shut.
+constexpr double kEyesKnownAfter = 0.3;
+constexpr double kEyesShutAfter = 0.15;
+
 }  // namespace
 
 GameProbe::GameProbe(AppOptions options) : app(std::move(options)) {
@@ -39,10 +49,60 @@ void GameProbe::Record(LogLevel level, std::string_view line) {
 
 void GameProbe::Frame() {
     app.Step(frameSeconds);
+    WatchNoises();
+    WatchEyes();
     if (firstError) throw Failure(fmt::format("the game logged an error: {}", *firstError));
     if (GetWorld().ExitStatus().value_or(EXIT_SUCCESS) != EXIT_SUCCESS) throw Failure("the game gave up");
     OnFrame.Raise();
     if (lostDayLimit && lostDays > *lostDayLimit) throw Failure("the player was caught or killed, and the day is over");
+}
+
+double GameProbe::NoiseLevel() {
+    const double now = GetWorld().GetClock().Now(TimeBase::Scaled);
+    noiseLevel = std::max(noiseLevel - kNoiseFallPerSecond * (now - noiseLevelSince), 0.0);
+    noiseLevelSince = now;
+    return noiseLevel;
+}
+
+void GameProbe::WatchNoises() {
+    // Asked for in the menu, the level's noise keeper would be made before its time.
+    if (GetWorld().GetScene().Name() != "level") return;
+    const Ref<INoiseManager> manager = GetWorld().GetContainer().Resolve<INoiseManager>();
+    if (manager == noises) return;
+    noises = manager;
+    noiseLevel = 0;
+    const auto heard = [this](Vec3, Location, NoiseIntensity intensity) {
+        const double added = intensity == NoiseIntensity::Weak     ? kHeardLevel / 10
+                             : intensity == NoiseIntensity::Medium ? kHeardLevel / 2
+                                                                   : kHeardLevel;
+        noiseLevel = std::max(NoiseLevel() + added, kHeardLevel);
+    };
+    noiseHeard = manager ? manager->OnNoise.Connect(nullptr, heard) : Connection{};
+}
+
+void GameProbe::WatchEyes() {
+    if (GetWorld().GetScene().Name() != "level" || Now() - eyesWatched < kEyesWatchedEvery) return;
+    eyesWatched = Now();
+    std::erase_if(eyes, [](const std::unique_ptr<Watch>& watched) { return !watched->sight; });
+    for (const Ref<IEnemySeeTarget>& sight : GetWorld().GetScene().FindAll<IEnemySeeTarget>()) {
+        if (std::ranges::any_of(eyes, [&](const std::unique_ptr<Watch>& watched) { return watched->sight == sight; })) {
+            continue;
+        }
+        auto watched = std::make_unique<Watch>(Watch{.sight = sight, .since = Now()});
+        const auto look = [this, at = watched.get()] { at->lastLook = Now(); };
+        watched->seen = sight->OnTargetSeen.Connect(nullptr, look);
+        watched->lost = sight->OnTargetLost.Connect(nullptr, look);
+        eyes.push_back(std::move(watched));
+    }
+}
+
+bool GameProbe::Looks(std::string_view enemy) {
+    const Ref<IEnemySeeTarget> sight = Object(enemy).Find<IEnemySeeTarget>();
+    if (!sight) throw Failure(fmt::format("'{}' has no eyes", enemy));
+    const auto found =
+        std::ranges::find_if(eyes, [&](const std::unique_ptr<Watch>& watched) { return watched->sight == sight; });
+    if (found == eyes.end() || Now() - (*found)->since < kEyesKnownAfter) return true;
+    return Now() - (*found)->lastLook < kEyesShutAfter;
 }
 
 void GameProbe::Wait(double seconds) {

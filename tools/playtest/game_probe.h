@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/application.h"
+#include "game/core/interfaces/noise.h"
+#include "game/enemies/ai/interfaces/perception.h"
 #include "game/player/interfaces/player.h"
 #include "script.h"
 
@@ -57,11 +59,24 @@ public:
     /// The key of the item in the hand, or "".
     std::string HeldItem();
 
+    /// How loud the noise of the level is at least, from the noises that reached the cast's ears: each was loud enough
+    /// to be heard, with those made a moment before it, so it left the level at the threshold of hearing (10) or above,
+    /// and the level falls by half a point every second of game time. A door that the player opens adds 5 to it, and
+    /// one that he lets fall shut 10. Those that were not heard, and the level they leave, are not seen from here.
+    double NoiseLevel();
+    /// Whether the enemy's eyes are open: its sight looks for the player at every frame while they are, and not at all
+    /// while they are shut. Until they have been watched for a moment, they count as open.
+    bool Looks(std::string_view enemy);
+
     /// Raised after every frame.
     Event<> OnFrame;
 
 private:
     void Record(LogLevel level, std::string_view line);
+    /// Listens to the level's noises, once there is a level.
+    void WatchNoises();
+    /// Listens to the sights of the enemies there are, every second.
+    void WatchEyes();
 
     std::vector<std::string> lines;
     std::size_t firstRememberedLine = 0;
@@ -73,6 +88,20 @@ private:
     int lostDays = 0;
     std::optional<int> lostDayLimit;
     Application app;
+    double noiseLevel = 0;
+    double noiseLevelSince = 0;
+    // After the application, so as to be let go of before it ends.
+    Ref<INoiseManager> noises;
+    Connection noiseHeard;
+    struct Watch {
+        Ref<IEnemySeeTarget> sight;
+        Connection seen;
+        Connection lost;
+        double since = 0;
+        double lastLook = -1;
+    };
+    std::vector<std::unique_ptr<Watch>> eyes;
+    double eyesWatched = -1;
 };
 
 }  // namespace vorn::playtest

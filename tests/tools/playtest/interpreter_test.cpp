@@ -81,7 +81,8 @@ TEST_F(Scripts, AnAttemptEndsQuietlyOnlyWhileItsConditionHolds) {
 TEST_F(Scripts, TheCastIsSeenAndHeardAsThePlayerMakesItOut) {
     // At the first moment of control the player is in the cell, some 22 m from Vorn's bed: a strong noise carries that
     // far on Medium, one of middle loudness does not, and Marta hears nothing at all. The keeper asleep in the brine
-    // room hears his own door opened, but on Medium not the front door of the house above.
+    // room hears his own door opened, but on Medium not the front door of the house above; his eyes are shut, and
+    // Marta's, at her chores, open.
     EXPECT_EQ(Play(fmt::format(R"(
 include {}/../tests/playthroughs/common.play
 start_run Medium
@@ -91,11 +92,44 @@ wait state Vorn Rest and not walking Vorn within 60
 expect not near Vorn player 15
 expect earshot DrownedKeeper Medium BrineDoor and not earshot DrownedKeeper Weak BrineDoor
 expect not earshot DrownedKeeper Strong FrontDoor
+wait 1
+expect looks Marta
+expect not looks DrownedKeeper
 )",
                                VORN_CONTENT_DIR)),
               "");
     EXPECT_THAT(Play("expect hears Vorn Loud"), HasSubstr("is no loudness"));
     EXPECT_THAT(Play("expect earshot Vorn Loud FrontDoor"), HasSubstr("is no loudness"));
+    EXPECT_THAT(Play("expect looks Nobody"), HasSubstr("no object 'Nobody'"));
+}
+
+TEST_F(Scripts, TheNoiseLevelIsKnownOnceItReachesTheCast) {
+    // A tool that falls on the floor of the net store is not heard on its own, but three in a row are, and leave the
+    // level at the threshold of hearing or a little above, from which it falls by half a point a second.
+    EXPECT_EQ(Play(fmt::format(R"(
+include {}/../tests/playthroughs/common.play
+start_run Ghost
+set tool BoatHook
+if event GratingPuzzleShown
+    set tool Marlinspike
+end
+expect not noise 0.5
+take ${{tool}}
+do drop
+wait 1
+expect not noise 0.5
+repeat 2
+    take ${{tool}}
+    do drop
+    wait 1
+end
+expect noise 9 and not noise 20
+wait 6
+expect not noise 9
+wait not noise 0.5 within 30
+)",
+                               VORN_CONTENT_DIR)),
+              "");
 }
 
 TEST_F(Scripts, WithinAnAttemptTheEndOfTheDayEndsTheLineUnderWay) {
