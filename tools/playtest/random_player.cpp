@@ -28,6 +28,9 @@ constexpr std::array kDifficulties{"Ghost", "Ghost", "Ghost", "Easy", "Easy", "M
 /// Until the game has been won once, a new run is on Ghost one time in so many: the cast ends most runs on the other
 /// difficulties before the boat. Otherwise, as often as not, it is on one not played yet.
 constexpr int kGhostUntilWonOdds = 2;
+/// The first run of a seed is on the difficulty that the seed gives, so that any four seeds in a row begin on all four,
+/// Hard among them, which the draw above gives seldom.
+constexpr std::array kFirstDifficulties{"Hard", "Ghost", "Easy", "Medium"};
 
 /// The stages of the game in order, each with the event that says it is done.
 struct Stage {
@@ -81,7 +84,7 @@ std::string_view FirstLine(std::string_view text) { return text.substr(0, text.f
 std::filesystem::path RandomPlayer::DefaultErrands() { return VORN_RANDOM_ERRANDS; }
 
 RandomPlayer::RandomPlayer(GameProbe& game, std::uint64_t seed, const std::filesystem::path& errands)
-    : game(game), errandScript(ReadScript(errands)), random(~seed) {}
+    : game(game), errandScript(ReadScript(errands)), random(~seed), seed(seed) {}
 
 void RandomPlayer::Play(double seconds) {
     endTime = seconds;
@@ -269,7 +272,9 @@ std::string RandomPlayer::BeginRun() {
         if (!coverage.Difficulties().contains(std::string{difficulty})) unplayed.push_back(difficulty);
     }
     std::string_view difficulty = kDifficulties[random.Index(kDifficulties.size())];
-    if (ghost) {
+    if (coverage.Difficulties().empty()) {
+        difficulty = kFirstDifficulties[seed % kFirstDifficulties.size()];
+    } else if (ghost) {
         difficulty = "Ghost";
     } else if (!coverage.Difficulties().empty() && !unplayed.empty() && random.Range(0, 2) == 0) {
         difficulty = unplayed[random.Index(unplayed.size())];

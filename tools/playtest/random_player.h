@@ -63,6 +63,7 @@ private:
     Interpreter errands{game, {}};
     Script errandScript;
     Random random;
+    std::uint64_t seed;
     Coverage coverage{game};
     double endTime = 0;
     double lastSignOfLife = 0;
