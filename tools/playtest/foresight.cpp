@@ -25,10 +25,6 @@ constexpr float kWayAhead = 12;
 constexpr float kStoreyApart = 2;
 /// Come to the end of its way, an enemy turns to look about it so soon after.
 constexpr float kTurnSeconds = 0.5f;
-/// The sight reports once a frame; so long without a report, its eyes are shut.
-constexpr double kEyesShutAfter = 0.15;
-/// Watched for less than this, the eyes have not had the time to say.
-constexpr double kEyesWatched = 0.3;
 /// Rests in which an enemy keeps its eyes open, for when its eyes cannot say.
 constexpr std::array kWatchfulRests{std::string_view{"NPCRestBehaviour"},
                                     std::string_view{"EnemyRestDoingStuffBehabiour"}};
@@ -88,19 +84,10 @@ Vec3 Course::At(float seconds) const {
 }
 
 std::optional<bool> Foresight::EyesOpen(const std::string& name, const Ref<IEnemySeeTarget>& sight) {
-    Eyes& watched = eyes[name];
-    const double now = game.Now();
+    EyesWatch& watched = eyes[name];
     // A new day brings new enemies.
-    if (watched.sight != sight) {
-        watched.sight = sight;
-        watched.since = now;
-        watched.lastLook = -1;
-        const auto look = [&watched, this] { watched.lastLook = game.Now(); };
-        watched.seen = sight->OnTargetSeen.Connect(nullptr, look);
-        watched.lost = sight->OnTargetLost.Connect(nullptr, look);
-    }
-    if (now - watched.since < kEyesWatched) return std::nullopt;
-    return now - watched.lastLook < kEyesShutAfter;
+    if (watched.Sight() != sight) watched.Watch(sight, [this] { return game.Now(); });
+    return watched.Open();
 }
 
 std::vector<Gaze> Foresight::Gazes() {

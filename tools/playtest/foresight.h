@@ -4,6 +4,7 @@
 
 #include "engine/async/event.h"
 #include "engine/navigation/nav_path.h"
+#include "eyes_watch.h"
 #include "lookout.h"
 
 namespace vorn {
@@ -75,19 +76,10 @@ private:
     /// Whether the enemy's eyes are open, once they have been watched long enough to say.
     std::optional<bool> EyesOpen(const std::string& name, const Ref<IEnemySeeTarget>& sight);
 
-    /// An enemy's sight reports at every frame while its eyes are open, and not at all while they are shut.
-    struct Eyes {
-        Ref<IEnemySeeTarget> sight;
-        Connection seen;
-        Connection lost;
-        double since = 0;
-        double lastLook = -1;
-    };
-
     GameProbe& game;
     Lookout& lookout;
     NavPath scratch;
-    std::map<std::string, Eyes> eyes;
+    std::map<std::string, EyesWatch> eyes;
     /// Above his feet, of the point on him that the enemies look for.
     float sightHeight = kStandingSightHeight;
 };

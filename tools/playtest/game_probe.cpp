@@ -18,9 +18,6 @@ constexpr double kNoiseFallPerSecond = 0.5;
 
 /// New enemies come with a new day.
 constexpr double kEyesWatchedEvery = 1;
-/// Eyes that have been watched for so long, and have not looked for so long, are shut.
-constexpr double kEyesKnownAfter = 0.3;
-constexpr double kEyesShutAfter = 0.15;
 
 }  // namespace
 
@@ -83,26 +80,24 @@ void GameProbe::WatchNoises() {
 void GameProbe::WatchEyes() {
     if (GetWorld().GetScene().Name() != "level" || Now() - eyesWatched < kEyesWatchedEvery) return;
     eyesWatched = Now();
-    std::erase_if(eyes, [](const std::unique_ptr<Watch>& watched) { return !watched->sight; });
+    std::erase_if(eyes, [](const std::unique_ptr<EyesWatch>& watched) { return !watched->Sight(); });
     for (const Ref<IEnemySeeTarget>& sight : GetWorld().GetScene().FindAll<IEnemySeeTarget>()) {
-        if (std::ranges::any_of(eyes, [&](const std::unique_ptr<Watch>& watched) { return watched->sight == sight; })) {
+        if (std::ranges::any_of(eyes,
+                                [&](const std::unique_ptr<EyesWatch>& watched) { return watched->Sight() == sight; })) {
             continue;
         }
-        auto watched = std::make_unique<Watch>(Watch{.sight = sight, .since = Now()});
-        const auto look = [this, at = watched.get()] { at->lastLook = Now(); };
-        watched->seen = sight->OnTargetSeen.Connect(nullptr, look);
-        watched->lost = sight->OnTargetLost.Connect(nullptr, look);
-        eyes.push_back(std::move(watched));
+        auto& watched = eyes.emplace_back(std::make_unique<EyesWatch>());
+        watched->Watch(sight, [this] { return Now(); });
     }
 }
 
 bool GameProbe::Looks(std::string_view enemy) {
     const Ref<IEnemySeeTarget> sight = Object(enemy).Find<IEnemySeeTarget>();
     if (!sight) throw Failure(fmt::format("'{}' has no eyes", enemy));
-    const auto found =
-        std::ranges::find_if(eyes, [&](const std::unique_ptr<Watch>& watched) { return watched->sight == sight; });
-    if (found == eyes.end() || Now() - (*found)->since < kEyesKnownAfter) return true;
-    return Now() - (*found)->lastLook < kEyesShutAfter;
+    const auto found = std::ranges::find_if(
+        eyes, [&](const std::unique_ptr<EyesWatch>& watched) { return watched->Sight() == sight; });
+    // Eyes not watched long enough count as open.
+    return found == eyes.end() || (*found)->Open().value_or(true);
 }
 
 void GameProbe::Wait(double seconds) {

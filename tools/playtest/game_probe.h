@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "eyes_watch.h"
 #include "game/core/interfaces/noise.h"
 #include "game/enemies/ai/interfaces/perception.h"
 #include "game/player/interfaces/player.h"
@@ -93,14 +94,7 @@ private:
     // After the application, so as to be let go of before it ends.
     Ref<INoiseManager> noises;
     Connection noiseHeard;
-    struct Watch {
-        Ref<IEnemySeeTarget> sight;
-        Connection seen;
-        Connection lost;
-        double since = 0;
-        double lastLook = -1;
-    };
-    std::vector<std::unique_ptr<Watch>> eyes;
+    std::vector<std::unique_ptr<EyesWatch>> eyes;
     double eyesWatched = -1;
 };
 
