@@ -7,6 +7,7 @@
 #include "game/enemies/ai/interfaces/perception.h"
 #include "game/enemies/ai/interfaces/walking.h"
 #include "game/enemies/behaviours/interfaces/behaviour.h"
+#include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/interaction/interfaces/interactable.h"
 
 namespace vorn::playtest {
@@ -21,6 +22,14 @@ LayerMask SightLayers(World& world) {
         layers = layers | LayerMask::Of(world.GetProject().FindLayer(name).value());
     }
     return layers;
+}
+
+/// Some step on a trap unharmed: it has nothing to hold them with.
+bool HoldsInTrap(const SceneObject& enemy) {
+    if (!enemy.Find<ITrappable>()) return false;
+    return std::ranges::none_of(enemy.Components(), [](const std::unique_ptr<Component>& component) {
+        return component->GetTypeInfo().name == "TrappableIgnore";
+    });
 }
 
 }  // namespace
@@ -44,6 +53,7 @@ std::vector<Sighting> Lookout::Watchers() {
         sighting.seesPlayer = ai->SeePlayer();
         const Ref<IEnemyWalker> walker = object.Find<IEnemyWalker>();
         sighting.speed = walker ? walker->Speed() : 0;
+        sighting.trappable = HoldsInTrap(object);
         watchers.push_back(std::move(sighting));
     }
     return watchers;

@@ -18,6 +18,8 @@ struct Sighting {
     /// Its sight has him now.
     bool seesPlayer = false;
     float speed = 0;
+    /// A trap holds it down for a while if it steps on one.
+    bool trappable = false;
 };
 
 /// Keeps an eye on the enemies for the player, and says which of them he had better get away from.

@@ -386,6 +386,8 @@ bool Pilot::Evade() {
     if (!Sneaking()) return false;
     // Asked on every frame of every wait: the enemies are fewer to look through than the controls.
     std::vector<Sighting> hunters = lookout.Hunters();
+    WatchTraps();
+    if (hunters.empty()) Restock();
     if (hunters.empty() || !FreeToWalk()) return false;
     std::vector<std::string> names;
     for (const Sighting& enemy : hunters) names.push_back(Describe(enemy));
@@ -438,6 +440,8 @@ bool Pilot::Evade() {
             flight = found;
             nextPlan = game.Now() + kPlanSeconds;
         }
+        WatchTraps();
+        if (!hunters.empty()) LayTrap(hunters);
         if (!flight || Distance(flight->refuge, game.Feet()) < kArrivalDistance) {
             Halt();
             continue;

@@ -43,6 +43,8 @@ public:
     void Struggle();
 
     void SetTimeLimit(double seconds) { timeLimit = seconds; }
+    /// The traps that he has left, as the trap button shows them.
+    int TrapsLeft();
 
 private:
     std::optional<Vec3> VisiblePoint(const SceneObject& object, Vec3 eyes);
@@ -60,6 +62,13 @@ private:
     /// Steps clear of an enemy's body that stands against him, towards where he is going if he can: false where none
     /// does.
     bool StepRound(Vec3 towards);
+    /// On the run from a chaser that a trap holds, he lays one on his own way where it follows close behind him, so
+    /// that it steps on it: answers whether he did.
+    bool LayTrap(std::span<const Sighting> hunters);
+    /// With no trap left, and nobody after him or in sight of him, he takes the three that a video pays.
+    void Restock();
+    /// Says which of the traps that he laid have caught somebody since.
+    void WatchTraps();
     /// The enemies about him and what they do, for a failure.
     std::string Hunted();
     /// The enemies that search for him near by, after a chase or a noise.
@@ -131,6 +140,14 @@ private:
     /// Running from a chaser, he does not linger at doors.
     bool fleeing = false;
     float dodgeSide = 1;
+    struct LaidTrap {
+        Ref<SceneObject> trap;
+        std::string chaser;
+        double laid = 0;
+    };
+    std::vector<LaidTrap> laidTraps;
+    double nextTrapCheck = 0;
+    double nextRestock = 0;
 };
 
 }  // namespace vorn::playtest

@@ -1,0 +1,48 @@
+#include "playtest/pilot.h"
+#include "support/temporary_folder.h"
+#include "tools/playtest/starting.h"
+
+namespace vorn::playtest {
+namespace {
+
+class Traps : public testing::Test {
+protected:
+    void Start() { StartOnMedium(game, folder); }
+
+    TemporaryFolder folder;
+    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
+    Controls controls{game};
+    Lookout lookout{game};
+    Pilot pilot{game, controls};
+};
+
+TEST_F(Traps, ATrapHoldsTheCastButTheDrownedKeeper) {
+    Start();
+    const std::vector<Sighting> watchers = lookout.Watchers();
+    std::map<std::string, bool> trappable;
+    for (const Sighting& enemy : watchers) trappable[enemy.name] = enemy.trappable;
+    for (const std::string_view name : {"Vorn", "Marta", "Stoker", "Gannet", "GreenGull"}) {
+        ASSERT_TRUE(trappable.contains(std::string{name})) << name;
+        EXPECT_TRUE(trappable[std::string{name}]) << name;
+    }
+    ASSERT_TRUE(trappable.contains("DrownedKeeper"));
+    EXPECT_FALSE(trappable["DrownedKeeper"]);
+}
+
+TEST_F(Traps, WithNoneLeftAndNobodyAfterHimHeTakesTheThreeThatAVideoPays) {
+    Start();
+    // A run begins with one.
+    EXPECT_EQ(pilot.TrapsLeft(), 1);
+    // Locked in the cell at the start, he has nobody after him.
+    EXPECT_FALSE(pilot.Evade());
+    EXPECT_EQ(pilot.TrapsLeft(), 1);
+    controls.Perform(Action::Trap);
+    ASSERT_TRUE(game.WaitFor([&] { return game.FindObject("PlayerTrap") != nullptr; }, 2));
+    EXPECT_EQ(pilot.TrapsLeft(), 0);
+    game.Wait(1.5);
+    EXPECT_FALSE(pilot.Evade());
+    EXPECT_EQ(pilot.TrapsLeft(), 3);
+}
+
+}  // namespace
+}  // namespace vorn::playtest
