@@ -74,6 +74,17 @@ std::vector<Vec3> Lookout::Bodies() {
     return bodies;
 }
 
+std::vector<Vec3> Lookout::Fallen() {
+    std::vector<Vec3> fallen;
+    for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
+        const SceneObject& object = ai.As<Component>()->GetObject();
+        if (!object.IsActive()) continue;
+        const Ref<IKillable> body = object.Find<IKillable>();
+        if (StatusOf(object).IsDown() || (body && !body->IsAlive())) fallen.push_back(ai->Position());
+    }
+    return fallen;
+}
+
 bool Lookout::InLineOfSight(const Sighting& enemy, Vec3 feet) {
     const Vec3 chest = feet + kUp * kChestHeight;
     const float distance = Distance(enemy.eyes, chest);

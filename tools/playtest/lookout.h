@@ -33,6 +33,8 @@ public:
     std::vector<Sighting> Hunters();
     /// Where every enemy of the level stands, awake or asleep: he cannot stand there too.
     std::vector<Vec3> Bodies();
+    /// Where the enemies lie that are down, as in a trap, until they get up again.
+    std::vector<Vec3> Fallen();
     /// Whether the enemy has a clear line to a man standing there.
     bool InLineOfSight(const Sighting& enemy, Vec3 feet);
     /// The shut doors that a way on the mesh goes through, each of which holds him up while he opens it.

@@ -292,7 +292,13 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
         if (!StepAlong(goal, crawlSpaces)) break;
         if (game.Now() < nextCheck) continue;
         if (Distance(game.Feet(), std::exchange(lastChecked, game.Feet())) < kLeastProgress) {
-            ++dodges;
+            // An enemy that lies caught in a trap across his way gets up again within the half minute, and the walk's
+            // time limit still holds.
+            const bool fallenBeside = std::ranges::any_of(lookout.Fallen(), [&](Vec3 body) {
+                return std::abs(body.y - game.Feet().y) < kStoreyHeight / 2 &&
+                       Length(Flattened(body - game.Feet())) < kBesideHim;
+            });
+            if (!fallenBeside) ++dodges;
             // The way round a creaking board may be too narrow for him after all.
             creakingBoards.clear();
             if (!StepRound(goal)) GetUnstuck();

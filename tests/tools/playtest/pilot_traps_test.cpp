@@ -1,3 +1,4 @@
+#include "game/enemies/behaviours/interfaces/hits.h"
 #include "playtest/pilot.h"
 #include "support/temporary_folder.h"
 #include "tools/playtest/starting.h"
@@ -27,6 +28,26 @@ TEST_F(Traps, ATrapHoldsTheCastButTheDrownedKeeper) {
     }
     ASSERT_TRUE(trappable.contains("DrownedKeeper"));
     EXPECT_FALSE(trappable["DrownedKeeper"]);
+}
+
+TEST_F(Traps, OneCaughtInATrapLiesFallenAndWatchesNoMoreUntilItGetsUp) {
+    Start();
+    SceneObject& vorn = game.Object("Vorn");
+    const auto down = [&] {
+        return std::ranges::any_of(lookout.Fallen(),
+                                   [&](Vec3 body) { return Distance(body, vorn.GetTransform().Position()) < 0.5f; });
+    };
+    const auto watching = [&] {
+        return std::ranges::any_of(lookout.Watchers(), [](const Sighting& enemy) { return enemy.name == "Vorn"; });
+    };
+    EXPECT_FALSE(down());
+    EXPECT_TRUE(watching());
+    vorn.Require<ITrappable>().FallIntoTrap(vorn.GetTransform().Position());
+    ASSERT_TRUE(game.WaitFor(down, 3));
+    EXPECT_FALSE(watching());
+    // A trap holds him for 20 to 35 s.
+    EXPECT_FALSE(game.WaitFor([&] { return !down(); }, 19));
+    EXPECT_TRUE(game.WaitFor([&] { return !down() && watching(); }, 25));
 }
 
 TEST_F(Traps, WithNoneLeftAndNobodyAfterHimHeTakesTheThreeThatAVideoPays) {
