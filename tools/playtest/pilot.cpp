@@ -61,7 +61,6 @@ constexpr float kClearlyBetter = 5;
 /// The lead below which the chaser cuts him off from the refuge that he runs for.
 constexpr float kCutOff = 0.5f;
 constexpr float kStoreyDrop = 1;
-constexpr float kStoreyHeight = 3.5f;
 constexpr double kPlanSeconds = 0.5;
 /// He waits so long with nobody about before he takes up his errand again.
 constexpr double kCalmSeconds = 1.5;
@@ -86,8 +85,6 @@ constexpr float kExposureCost = 3;
 /// A body this near him may stand in the way that he runs.
 constexpr float kBesideHim = 1.6f;
 constexpr double kStepRoundSeconds = 1.2;
-
-std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
 std::string Describe(const Sighting& enemy) {
     return fmt::format("{} ({}{} at {})", enemy.name, EnumName(enemy.state), enemy.seesPlayer ? ", seeing" : "",
@@ -123,6 +120,8 @@ std::vector<Vec3> AimPoints(const SceneObject& object) {
 }
 
 }  // namespace
+
+std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
 void Pilot::LookAt(Vec3 point) {
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {

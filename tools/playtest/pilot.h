@@ -11,6 +11,12 @@ class Collider;
 
 namespace vorn::playtest {
 
+/// A storey of the level: what lies more than half of this above or below him is on another.
+inline constexpr float kStoreyHeight = 3.5f;
+
+/// A point as the pilot's lines in the log write it.
+std::string Text(Vec3 point);
+
 /// Gets the player about the level as a person would, with nothing but the controls. What cannot be done throws.
 class Pilot {
 public:

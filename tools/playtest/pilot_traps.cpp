@@ -29,9 +29,6 @@ constexpr double kTrapRetrySeconds = 1;
 constexpr double kRestockSeconds = 1;
 constexpr double kVideoSeconds = 12;
 constexpr double kNoVideoSeconds = 60;
-constexpr float kStoreyHeight = 3.5f;
-
-std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
 
 /// How near the way comes to the spot, on the spot's storey.
 float Nearest(std::span<const Vec3> way, Vec3 spot) {
