@@ -1,17 +1,14 @@
 #include "playtest/foresight.h"
 
 #include "game/enemies/ai/interfaces/perception.h"
-#include "support/temporary_folder.h"
 #include "support/test_world.h"
 #include "tools/playtest/starting.h"
 
 namespace vorn::playtest {
 namespace {
 
-class Foresee : public testing::Test {
+class Foresee : public OnMedium {
 protected:
-    TemporaryFolder folder;
-    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
     Lookout lookout{game};
     Foresight foresight{game, lookout};
 };
@@ -106,7 +103,7 @@ TEST_F(Foresee, AnEnemyThatComesToTheEndOfItsWayLooksAboutIt) {
 }
 
 TEST_F(Foresee, AnEnemyLooksOnlyWhileItsEyesAreOpen) {
-    StartOnMedium(game, folder, "wait 1\n");
+    Start("wait 1\n");
     const auto marta = [&] {
         const std::vector<Gaze> enemies = foresight.Gazes();
         const auto found = std::ranges::find(enemies, "Marta", [](const Gaze& gaze) { return gaze.enemy.name; });
@@ -170,7 +167,7 @@ TEST_F(Foresee, TheStretchInTheOpenLastsUntilHeIsOutOfEveryEnemysReach) {
 }
 
 TEST_F(Foresee, TheSightOfEachEnemyIsReadAsTheCastGivesIt) {
-    StartOnMedium(game, folder, "wait 1\n");
+    Start("wait 1\n");
     const std::vector<Gaze> enemies = foresight.Gazes();
     const auto named = [&](std::string_view name) {
         return std::ranges::any_of(enemies, [&](const Gaze& enemy) { return enemy.enemy.name == name; });

@@ -1,18 +1,13 @@
 #include "playtest/lookout.h"
 
 #include "game/interaction/interfaces/interactable.h"
-#include "support/temporary_folder.h"
 #include "tools/playtest/starting.h"
 
 namespace vorn::playtest {
 namespace {
 
-class LookOut : public testing::Test {
+class LookOut : public OnMedium {
 protected:
-    void Start() { StartOnMedium(game, folder); }
-
-    TemporaryFolder folder;
-    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
     Lookout lookout{game};
 };
 

@@ -1,17 +1,12 @@
 #include "game/enemies/behaviours/interfaces/hits.h"
 #include "playtest/pilot.h"
-#include "support/temporary_folder.h"
 #include "tools/playtest/starting.h"
 
 namespace vorn::playtest {
 namespace {
 
-class Traps : public testing::Test {
+class Traps : public OnMedium {
 protected:
-    void Start() { StartOnMedium(game, folder); }
-
-    TemporaryFolder folder;
-    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
     Controls controls{game};
     Lookout lookout{game};
     Pilot pilot{game, controls};

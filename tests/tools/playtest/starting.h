@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 
@@ -29,5 +31,14 @@ inline void StartOnMedium(GameProbe& game, const TemporaryFolder& folder, std::s
     const auto script = folder.Write("start.play", std::string{kStartOnMedium} + std::string{then});
     Interpreter{game, {}}.Run(ReadScript(script));
 }
+
+/// A game of the shipped level for the tests that meet the cast as a run does: `Start` plays the way in on Medium.
+class OnMedium : public testing::Test {
+protected:
+    void Start(std::string_view then = {}) { StartOnMedium(game, folder, then); }
+
+    TemporaryFolder folder;
+    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
+};
 
 }  // namespace vorn::playtest
