@@ -85,6 +85,25 @@ constexpr float kExposureCost = 3;
 /// A body this near him may stand in the way that he runs.
 constexpr float kBesideHim = 1.6f;
 constexpr double kStepRoundSeconds = 1.2;
+/// What a refuge is worth less that takes him back to where he ran from a moment before: a chaser that is not on his
+/// heels, or one that searches, sees him run to and fro along the same stretch until it has him.
+constexpr float kTurningBack = 6;
+constexpr float kSameStretch = 2;
+/// How near his way a body must lie to block it, and how far ahead along it he looks.
+constexpr float kBlockingClearance = 0.9f;
+constexpr float kBlockingAhead = 2.5f;
+/// How long he waits aside for a body to clear his way, at most, and how far from it he waits.
+constexpr double kLongestStandAside = 30;
+constexpr float kAsideDistance = 5;
+constexpr int kMostAsides = 6;
+/// How far a chase must take him for the walk to begin its time again, and how often it does.
+constexpr float kRestartDistance = 8;
+constexpr int kMostRestarts = 4;
+/// Of the best few refuges, the way there is looked along in steps this long, beyond the first few steps, for a stretch
+/// that turns back to where a chaser can get to first.
+constexpr float kPassingStep = 2;
+/// He stays where a searcher cannot see him while it keeps so far off.
+constexpr float kSearcherReach = 6;
 
 std::string Describe(const Sighting& enemy) {
     return fmt::format("{} ({}{} at {})", enemy.name, EnumName(enemy.state), enemy.seesPlayer ? ", seeing" : "",
@@ -253,6 +272,9 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
     double nextCheck = game.Now() + kProgressSeconds;
     Vec3 lastChecked = game.Feet();
     int dodges = 0;
+    int blockedChecks = 0;
+    int asides = 0;
+    int restarts = 0;
     double added = 0;
     bool regardless = false;
     bool heedless = false;
@@ -271,9 +293,17 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             continue;
         }
         const double before = game.Now();
-        if ((!heedless && Evade()) || (!regardless && Forestall(goal))) {
+        const Vec3 from = game.Feet();
+        const bool chased = !heedless && Evade();
+        if (chased || (!regardless && Forestall(goal))) {
             deadline += game.Now() - before;
             added += game.Now() - before;
+            // A chase that takes him far from where he was leaves him a walk as long as the one he began, which
+            // may take all of its time again: it has it, a few times at most.
+            if (chased && restarts < kMostRestarts && Distance(game.Feet(), from) > kRestartDistance) {
+                ++restarts;
+                deadline = std::max(deadline, game.Now() + timeLimit);
+            }
             if (added > kMostAdded && !regardless) {
                 fmt::print(
                     "[{:7.1f}] has kept out of the way for {:.0f} s on the walk to {} and goes on regardless{}\n",
@@ -291,16 +321,30 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
         if (!StepAlong(goal, crawlSpaces)) break;
         if (game.Now() < nextCheck) continue;
         if (Distance(game.Feet(), std::exchange(lastChecked, game.Feet())) < kLeastProgress) {
-            // An enemy that lies caught in a trap across his way gets up again within the half minute, and the walk's
-            // time limit still holds.
-            const bool fallenBeside = std::ranges::any_of(lookout.Fallen(), [&](Vec3 body) {
-                return std::abs(body.y - game.Feet().y) < kStoreyHeight / 2 &&
-                       Length(Flattened(body - game.Feet())) < kBesideHim;
-            });
-            if (!fallenBeside) ++dodges;
+            // An enemy's body in a doorway moves on in the end: one caught in a trap gets up within the half minute,
+            // and one that stands there walks on. He waits for it out of its sight, as a failed dodge would not.
+            const std::optional<Vec3> blocker = BodyInTheWay(goal);
+            if (!blocker) ++dodges;
             // The way round a creaking board may be too narrow for him after all.
             creakingBoards.clear();
-            if (!StepRound(goal)) GetUnstuck();
+            const bool steppedRound = StepRound(goal);
+            // Going on regardless of those about his way, he still does not wait at the side of one that will catch
+            // him when it is up, but only a few times in one walk.
+            if (blocker && ++blockedChecks > 1 && asides < kMostAsides && Sneaking()) {
+                ++asides;
+                blockedChecks = 0;
+                const double aside = game.Now();
+                if (StandAside(goal, *blocker)) {
+                    deadline += game.Now() - aside;
+                    added += game.Now() - aside;
+                }
+                lastChecked = game.Feet();
+            } else if (!steppedRound) {
+                GetUnstuck();
+            }
+            if (!blocker) blockedChecks = 0;
+        } else {
+            blockedChecks = 0;
         }
         nextCheck = game.Now() + kProgressSeconds;
     }
@@ -429,7 +473,8 @@ bool Pilot::Evade() {
         }
         hunters = lookout.Hunters();
         // Once the chase is over, the one who searches for him nearby would find him on his way back.
-        if (hunters.empty()) hunters = Searchers();
+        const bool searched = hunters.empty();
+        if (searched) hunters = Searchers();
         if (!hunters.empty()) {
             calmSince = game.Now();
         } else if (game.Now() - calmSince > kCalmSeconds) {
@@ -437,6 +482,16 @@ bool Pilot::Evade() {
         }
         // Standing still lets a chaser as fast as he is catch up, so at a refuge he makes for the next one at once.
         const bool arrived = flight && Distance(flight->refuge, game.Feet()) < kArrivalDistance;
+        // Those that only search for him do not know where he is: where none of them can see him, he keeps still
+        // until one comes near, rather than run on into their sight.
+        const bool unseen =
+            searched && std::ranges::all_of(hunters, [&](const Sighting& enemy) {
+                return Distance(enemy.feet, game.Feet()) > kSearcherReach && !lookout.InLineOfSight(enemy, game.Feet());
+            });
+        if (unseen && (arrived || !flight)) {
+            Halt();
+            continue;
+        }
         if (!hunters.empty() && (game.Now() >= nextPlan || arrived)) {
             const std::optional<Flight> found = FindRefuge(hunters, Bystanders(hunters), flight);
             if (found && (!flight || Distance(found->refuge, flight->refuge) > 1)) {
@@ -518,6 +573,96 @@ bool Pilot::StepRound(Vec3 towards) {
     const double until = game.Now() + kStepRoundSeconds;
     while (game.Now() < until && game.HasControl() && Length(Flattened(*best - game.Feet())) > kArrivalDistance) {
         StepTowards(*best);
+    }
+    Halt();
+    return true;
+}
+
+std::optional<Vec3> Pilot::BodyInTheWay(Vec3 goal) {
+    const Vec3 feet = game.Feet();
+    const auto beside = [&](Vec3 body) {
+        return std::abs(body.y - feet.y) < kStoreyHeight / 2 && Length(Flattened(body - feet)) < kBesideHim;
+    };
+    for (const Vec3& body : lookout.Fallen()) {
+        if (beside(body)) return body;
+    }
+    // Where nobody can catch him, one that stands in the way is only dodged.
+    if (!Sneaking() || !game.GetWorld().Get<Navigation>().FindPath(feet, goal, scratch) || scratch.corners.empty()) {
+        return {};
+    }
+    const Course course{scratch.corners, 1};
+    for (const Vec3& body : lookout.Bodies()) {
+        if (!beside(body)) continue;
+        for (float along = 0; along <= std::min(kBlockingAhead, course.Length()); along += kWayStep / 2) {
+            const Vec3 point = course.At(along);
+            if (std::abs(body.y - point.y) < kStoreyHeight / 2 &&
+                Length(Flattened(body - point)) < kBlockingClearance) {
+                return body;
+            }
+        }
+    }
+    return {};
+}
+
+bool Pilot::StandAside(Vec3 goal, Vec3 blocker) {
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    const Vec3 feet = game.Feet();
+    const auto onStorey = [&](Vec3 point) { return std::abs(point.y - blocker.y) < kStoreyHeight / 2; };
+    const auto off = [&](Vec3 point) { return Length(Flattened(point - blocker)); };
+    // One that lies in a trap is no watcher, but looks about as soon as it is up.
+    Sighting owner{.feet = blocker, .eyes = blocker + kUp * kEyeHeight};
+    for (const Sighting& enemy : lookout.Watchers()) {
+        if (Distance(enemy.feet, blocker) < 0.5f) owner = enemy;
+    }
+    const std::vector<Gaze> gazes = foresight.Gazes();
+    std::optional<Vec3> best;
+    float bestCost = std::numeric_limits<float>::infinity();
+    ForSpotsAround({3.f, 6.f, 10.f}, [&](Vec3 spot, float longest) {
+        if (onStorey(spot) && off(spot) < kAsideDistance) return;
+        if (!navigation.FindPath(feet, spot, scratch) || scratch.status != NavPathStatus::Complete) return;
+        const Course course{scratch.corners, 1};
+        const float length = course.Length();
+        if (length > longest) return;
+        // Not past the body, which may get up or turn round as he goes by.
+        const float now = off(feet);
+        for (float along = kWayStep; along < length; along += kWayStep) {
+            const Vec3 point = course.At(along);
+            if (onStorey(point) && off(point) < std::min(now, kBlockingClearance) - 0.05f) return;
+        }
+        float cost = length + foresight.Exposure(gazes, Course{scratch.corners, kPlayerSpeed},
+                                                 length / kPlayerSpeed + static_cast<float>(kRestingSeconds)) *
+                                  kExposureCost;
+        if (lookout.InLineOfSight(owner, spot)) cost += kUnsafe / 5;
+        cost -= std::min(off(spot), 2 * kAsideDistance) * 0.5f;
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = spot;
+        }
+    });
+    if (!best) return false;
+    fmt::print("[{:7.1f}] waits at {} for the body at {} to clear his way to {}\n", game.Now(), Text(*best),
+               Text(blocker), Text(goal));
+    const ScopeExit letGo{[this] { controls.LetGo(); }};
+    const std::vector<Ref<Collider>> crawlSpaces = CrawlSpaces();
+    const double until = game.Now() + kLongestStandAside;
+    // One that gets up from a trap sways about the spot before it is on its feet, and watches nothing until then.
+    const auto blocked = [&] {
+        return std::ranges::any_of(lookout.Bodies(), [&](Vec3 body) { return Distance(body, blocker) < 1; }) ||
+               std::ranges::any_of(lookout.Fallen(), [&](Vec3 body) { return Distance(body, blocker) < 2; });
+    };
+    while (game.Player().Alive() && game.Now() < until && blocked()) {
+        if (!game.HasControl()) {
+            Struggle();
+            Halt();
+            continue;
+        }
+        // A chase is the lookout's; the walk takes its way anew after it.
+        if (Evade()) break;
+        try {
+            if (Length(Flattened(*best - game.Feet())) < kArrivalDistance || !StepAlong(*best, crawlSpaces)) Halt();
+        } catch (const Failure&) {
+            Halt();
+        }
     }
     Halt();
     return true;
@@ -606,20 +751,42 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
     for (const auto& [spot, value] : found) {
         const auto [onward, beyond] = OnwardLead(spot, value.run, enemies);
         const float lead = std::min(value.lead, kLeadWanted);
-        const float score = value.worth - lead * kLeadWorth + std::min(lead, onward) * kLeadWorth;
+        float score = value.worth - lead * kLeadWorth + std::min(lead, onward) * kLeadWorth;
+        if (held && Distance(spot, held->from) < kSameStretch) score -= kTurningBack;
+        const float passing = PassingMargin(spot, enemies);
+        if (passing < kCatchMargin) score -= kUnsafe + (kCatchMargin - passing) * kUnsafePerMetre;
         if (kept && Distance(spot, *kept) < 0.1f) {
             keptScore = score;
-            keptFlight = Flight{spot, beyond};
+            keptFlight = Flight{spot, beyond, feet};
         }
         if (score > bestScore) {
             bestScore = score;
-            best = Flight{spot, beyond};
+            best = Flight{spot, beyond, feet};
         }
     }
     // Running back and forth between refuges that are all about as good lets a chaser on his heels catch him, so he
     // changes his mind only for a clearly better one, or where the chaser would get there before him.
     if (keptFlight && keptValue->lead > kCutOff && bestScore < keptScore + kClearlyBetter) return keptFlight;
     return best;
+}
+
+float Pilot::PassingMargin(Vec3 refuge, std::span<const Sighting> enemies) {
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    if (!navigation.FindPath(game.Feet(), refuge, scratch) || scratch.status != NavPathStatus::Complete) return 0;
+    const Course course{scratch.corners, 1};
+    const float length = course.Length();
+    float margin = std::numeric_limits<float>::infinity();
+    for (float along = kFirstSteps + kPassingStep; along < length - kPassingStep; along += kPassingStep) {
+        const Vec3 point = course.At(along);
+        for (const Sighting& enemy : enemies) {
+            const float pace = std::clamp(enemy.speed, 2.5f, 4.f) / kPlayerSpeed;
+            const bool reaches =
+                navigation.FindPath(enemy.feet, point, scratch) && scratch.status == NavPathStatus::Complete;
+            const float itsWay = reaches ? scratch.Length() : 2 * Distance(enemy.feet, point);
+            margin = std::min(margin, itsWay - pace * along);
+        }
+    }
+    return margin;
 }
 
 std::pair<float, std::optional<Vec3>> Pilot::OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies,

@@ -68,6 +68,11 @@ private:
     /// Steps clear of an enemy's body that stands against him, towards where he is going if he can: false where none
     /// does.
     bool StepRound(Vec3 towards);
+    /// An enemy's body, standing or fallen, that keeps him from getting on towards the goal, if one does.
+    std::optional<Vec3> BodyInTheWay(Vec3 goal);
+    /// Where an enemy's body blocks his way, as in a doorway, he waits for it to move out of sight of it, rather than
+    /// wait at its side for it to get up or turn round. Answers whether he had to.
+    bool StandAside(Vec3 goal, Vec3 blocker);
     /// On the run from a chaser that a trap holds, he lays one on his own way where it follows close behind him, so
     /// that it steps on it: answers whether he did.
     bool LayTrap(std::span<const Sighting> hunters);
@@ -87,6 +92,8 @@ private:
     struct Flight {
         Vec3 refuge{0};
         std::optional<Vec3> beyond;
+        /// Where he was when he chose it.
+        Vec3 from{0};
     };
     /// He holds to the flight under way unless it is cut off or another is clearly better.
     std::optional<Flight> FindRefuge(std::span<const Sighting> enemies, std::span<const Gaze> bystanders,
@@ -103,6 +110,9 @@ private:
     std::optional<RefugeValue> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
                                            std::span<const Gaze> bystanders,
                                            float longest = std::numeric_limits<float>::infinity());
+    /// How near a chaser can come to him on the way to the refuge beyond its first few steps, allowing for the distance
+    /// that it covers meanwhile: little where the way turns back past it.
+    float PassingMargin(Vec3 refuge, std::span<const Sighting> enemies);
     /// The most lead over the chasers that he can keep by running on from the refuge, and where to: little at the end
     /// of a dead end.
     std::pair<float, std::optional<Vec3>> OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies,

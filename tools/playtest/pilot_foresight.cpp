@@ -84,6 +84,8 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
             detouring = false;
             giveUp += game.Now() - before;
             evading += game.Now() - before;
+            // Caught in the chase, he has nobody left to keep out of the way of.
+            if (!game.Player().Alive()) break;
         }
         if (game.Now() >= giveUp) {
             fmt::print("[{:7.1f}] takes his chance\n", game.Now());
