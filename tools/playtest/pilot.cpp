@@ -50,6 +50,8 @@ constexpr float kLostFor = 2;
 constexpr float kLeadWanted = 15;
 constexpr float kLeadWorth = 1.5f;
 constexpr std::size_t kRefugesWeighedOnward = 6;
+/// And so many more of those that a chaser could get to first.
+constexpr std::size_t kRefugesOutrun = 3;
 /// The ways on from a refuge that are followed a step farther, to see whether they end in a dead end.
 constexpr std::size_t kOnwardsFollowed = 2;
 /// What a refuge that an enemy can cut him off from is worth less.
@@ -99,9 +101,13 @@ constexpr int kMostAsides = 6;
 /// How far a chase must take him for the walk to begin its time again, and how often it does.
 constexpr float kRestartDistance = 8;
 constexpr int kMostRestarts = 4;
-/// Of the best few refuges, the way there is looked along in steps this long, beyond the first few steps, for a stretch
-/// that turns back to where a chaser can get to first.
-constexpr float kPassingStep = 2;
+/// A chaser is told where he is so often, and runs there meanwhile; how far ahead the chase is played out, in steps of
+/// so long.
+constexpr float kPursuitStep = 0.1f;
+constexpr int kStepsBetweenLooks = 5;
+constexpr float kPursuitHorizon = 10;
+/// How far behind him a chaser must keep all the way for a refuge that it could get to first to be safe after all.
+constexpr float kOutrunMargin = 2;
 /// He stays where a searcher cannot see him while it keeps so far off.
 constexpr float kSearcherReach = 6;
 
@@ -723,7 +729,9 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
     std::optional<Vec3> kept;
     if (held && Distance(held->refuge, feet) > 1) {
         const std::optional<RefugeValue> value = RefugeWorth(held->refuge, enemies, bystanders);
-        if (value && value->worth > -kUnsafe / 2) return held;
+        const float pursued = PursuitMargin(FlightWay(held->refuge, held->beyond), enemies);
+        const bool outrun = pursued >= kOutrunMargin;
+        if (value && pursued >= kCatchMargin && value->worth + (outrun ? value->unsafe : 0) > -kUnsafe / 2) return held;
         kept = held->refuge;
     } else if (held && held->beyond && Distance(*held->beyond, feet) > 1) {
         kept = held->beyond;
@@ -735,11 +743,18 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
         }
     });
     // A refuge at the end of a dead end only puts off the capture, so the best few are weighed again by the lead that
-    // he can keep beyond them.
+    // he can keep beyond them; and, since a chaser only runs after him and never heads him off, a few of those that
+    // it could get to first are weighed again by how near it comes after all.
     const auto byWorth = [](const auto& one, const auto& other) { return one.second.worth > other.second.worth; };
     const std::size_t weighed = std::min(found.size(), kRefugesWeighedOnward);
     std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(weighed), found.end(), byWorth);
-    found.resize(weighed);
+    const auto bySafeWorth = [](const auto& one, const auto& other) {
+        return one.second.worth + one.second.unsafe > other.second.worth + other.second.unsafe;
+    };
+    const std::size_t outrun = std::min(found.size(), weighed + kRefugesOutrun);
+    std::partial_sort(found.begin() + static_cast<std::ptrdiff_t>(weighed),
+                      found.begin() + static_cast<std::ptrdiff_t>(outrun), found.end(), bySafeWorth);
+    found.resize(outrun);
     const std::optional<RefugeValue> keptValue = kept ? RefugeWorth(*kept, enemies, bystanders) : std::nullopt;
     if (keptValue) found.emplace_back(*kept, *keptValue);
     if (found.empty()) return std::nullopt;
@@ -747,16 +762,24 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
     std::optional<Flight> best;
     float bestScore = -std::numeric_limits<float>::infinity();
     float keptScore = -std::numeric_limits<float>::infinity();
+    float keptPursued = 0;
     std::optional<Flight> keptFlight;
     for (const auto& [spot, value] : found) {
         const auto [onward, beyond] = OnwardLead(spot, value.run, enemies);
-        const float lead = std::min(value.lead, kLeadWanted);
-        float score = value.worth - lead * kLeadWorth + std::min(lead, onward) * kLeadWorth;
+        const float pursued = PursuitMargin(FlightWay(spot, beyond), enemies);
+        float lead = std::min(value.lead, kLeadWanted);
+        float score = value.worth - lead * kLeadWorth;
+        // A chaser that could get there first but keeps behind him all the way does not cut him off.
+        if (pursued >= kOutrunMargin && value.lead < pursued) {
+            score += value.unsafe;
+            lead = std::min(pursued, kLeadWanted);
+        }
+        score += std::min(lead, onward) * kLeadWorth;
         if (held && Distance(spot, held->from) < kSameStretch) score -= kTurningBack;
-        const float passing = PassingMargin(spot, enemies);
-        if (passing < kCatchMargin) score -= kUnsafe + (kCatchMargin - passing) * kUnsafePerMetre;
+        if (pursued < kCatchMargin) score -= kUnsafe + (kCatchMargin - pursued) * kUnsafePerMetre;
         if (kept && Distance(spot, *kept) < 0.1f) {
             keptScore = score;
+            keptPursued = pursued;
             keptFlight = Flight{spot, beyond, feet};
         }
         if (score > bestScore) {
@@ -766,24 +789,44 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
     }
     // Running back and forth between refuges that are all about as good lets a chaser on his heels catch him, so he
     // changes his mind only for a clearly better one, or where the chaser would get there before him.
-    if (keptFlight && keptValue->lead > kCutOff && bestScore < keptScore + kClearlyBetter) return keptFlight;
+    const bool cutOff = keptValue && keptValue->lead <= kCutOff && keptPursued < kOutrunMargin;
+    if (keptFlight && !cutOff && bestScore < keptScore + kClearlyBetter) return keptFlight;
     return best;
 }
 
-float Pilot::PassingMargin(Vec3 refuge, std::span<const Sighting> enemies) {
+std::vector<Vec3> Pilot::FlightWay(Vec3 refuge, const std::optional<Vec3>& beyond) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
-    if (!navigation.FindPath(game.Feet(), refuge, scratch) || scratch.status != NavPathStatus::Complete) return 0;
-    const Course course{scratch.corners, 1};
-    const float length = course.Length();
+    std::vector<Vec3> way;
+    if (!navigation.FindPath(game.Feet(), refuge, pursuitPath) || pursuitPath.corners.empty()) return {game.Feet()};
+    way = pursuitPath.corners;
+    if (beyond && navigation.FindPath(refuge, *beyond, pursuitPath) && pursuitPath.status == NavPathStatus::Complete) {
+        way.insert(way.end(), pursuitPath.corners.begin() + 1, pursuitPath.corners.end());
+    }
+    return way;
+}
+
+float Pilot::PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies) {
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    const Course flight{{way.begin(), way.end()}, kPlayerSpeed};
+    const int steps = static_cast<int>(std::min(flight.Length() / kPlayerSpeed, kPursuitHorizon) / kPursuitStep);
     float margin = std::numeric_limits<float>::infinity();
-    for (float along = kFirstSteps + kPassingStep; along < length - kPassingStep; along += kPassingStep) {
-        const Vec3 point = course.At(along);
-        for (const Sighting& enemy : enemies) {
-            const float pace = std::clamp(enemy.speed, 2.5f, 4.f) / kPlayerSpeed;
-            const bool reaches =
-                navigation.FindPath(enemy.feet, point, scratch) && scratch.status == NavPathStatus::Complete;
-            const float itsWay = reaches ? scratch.Length() : 2 * Distance(enemy.feet, point);
-            margin = std::min(margin, itsWay - pace * along);
+    for (const Sighting& enemy : enemies) {
+        const float speed = std::clamp(enemy.speed, 2.5f, 4.f);
+        Vec3 chaser = enemy.feet;
+        Course run{{chaser}, 1};
+        float ran = 0;
+        for (int step = 0; step <= steps; ++step) {
+            const Vec3 him = flight.At(static_cast<float>(step) * kPursuitStep);
+            margin = std::min(margin, Distance(chaser, him));
+            // At each look it takes the way to where he is then; one that gets there before its next look has him in
+            // sight and looks again at once.
+            if (step % kStepsBetweenLooks == 0 || ran >= run.Length()) {
+                const bool found = navigation.FindPath(chaser, him, pursuitPath) && !pursuitPath.corners.empty();
+                run = Course{found ? pursuitPath.corners : std::vector{chaser, him}, 1};
+                ran = 0;
+            }
+            ran += speed * kPursuitStep;
+            chaser = run.At(ran);
         }
     }
     return margin;
@@ -897,13 +940,14 @@ std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const 
     float worth = std::min(margin, kLeadWanted) * kLeadWorth + std::min(remoteness, 30.f) * 0.2f +
                   (hidden ? kHiddenWorth : 0) + (lost ? kLostWorth : 0);
     // Where every way is unsafe, the one on which the chaser comes least near is the one to take, whatever lies beyond.
-    if (margin < kCatchMargin) worth -= kUnsafe + (kCatchMargin - margin) * kUnsafePerMetre;
+    const float unsafe = margin < kCatchMargin ? kUnsafe + (kCatchMargin - margin) * kUnsafePerMetre : 0;
+    worth -= unsafe;
     // Running into the sight of another enemy turns one chaser into two.
     if (!bystanders.empty()) {
         const Course course{way, kPlayerSpeed};
         worth -= foresight.Exposure(bystanders, course, delayed / kPlayerSpeed + kSeenAfter) * kExposureCost;
     }
-    return RefugeValue{.worth = worth, .lead = margin, .run = delayed};
+    return RefugeValue{.worth = worth, .lead = margin, .run = delayed, .unsafe = unsafe};
 }
 
 bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {

@@ -106,13 +106,12 @@ private:
         float lead = 0;
         /// What it takes him to get there, in metres of running.
         float run = 0;
+        /// What the worth has lost for a chaser that can get there first.
+        float unsafe = 0;
     };
     std::optional<RefugeValue> RefugeWorth(Vec3 spot, std::span<const Sighting> enemies,
                                            std::span<const Gaze> bystanders,
                                            float longest = std::numeric_limits<float>::infinity());
-    /// How near a chaser can come to him on the way to the refuge beyond its first few steps, allowing for the distance
-    /// that it covers meanwhile: little where the way turns back past it.
-    float PassingMargin(Vec3 refuge, std::span<const Sighting> enemies);
     /// The most lead over the chasers that he can keep by running on from the refuge, and where to: little at the end
     /// of a dead end.
     std::pair<float, std::optional<Vec3>> OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies,
@@ -164,6 +163,14 @@ private:
     std::vector<LaidTrap> laidTraps;
     double nextTrapCheck = 0;
     double nextRestock = 0;
+
+    // The chase as the chasers run it.
+    /// How near the chasers come to him on the way, where each runs after where he was at its last look: it is told
+    /// where he is only so often, and runs to that spot by its own way meanwhile.
+    float PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies);
+    /// His way to the refuge and on beyond it.
+    std::vector<Vec3> FlightWay(Vec3 refuge, const std::optional<Vec3>& beyond);
+    NavPath pursuitPath;
 };
 
 }  // namespace vorn::playtest
