@@ -301,7 +301,7 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
         const double before = game.Now();
         const Vec3 from = game.Feet();
         const bool chased = !heedless && Evade();
-        if (chased || (!regardless && Forestall(goal))) {
+        if (chased || (!regardless && Forestall(goal, arrived))) {
             deadline += game.Now() - before;
             added += game.Now() - before;
             // A chase that takes him far from where he was leaves him a walk as long as the one he began, which
@@ -958,7 +958,7 @@ bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
     while (!condition()) {
         if (game.Now() >= deadline) return false;
         const double before = game.Now();
-        if ((!heedless && Evade()) || (!regardless && Forestall(std::nullopt))) {
+        if ((!heedless && Evade()) || (!regardless && Forestall(std::nullopt, condition))) {
             deadline += game.Now() - before;
             added += game.Now() - before;
             if (added > kMostAdded && !regardless) {

@@ -119,12 +119,14 @@ private:
     /// Those awake near him that are not among the hunters.
     std::vector<Gaze> Bystanders(std::span<const Sighting> hunters);
     /// Before he walks on towards the goal, or stays where he is without one, he makes sure that no enemy will see
-    /// him or run into him there over the next seconds; if one would, he keeps out of sight until the way is clear.
-    /// Answers whether he had to.
-    bool Forestall(std::optional<Vec3> goal);
+    /// him or run into him there over the next seconds; if one would, he keeps out of sight until the way is clear, or
+    /// until `done` says that the walk or the wait that he is on has come to its end meanwhile. Answers whether he had
+    /// to.
+    bool Forestall(std::optional<Vec3> goal, const std::function<bool()>& done = {});
     /// The way that he would take from here, or the spot where he stands.
     Course CourseTo(std::optional<Vec3> goal);
-    /// A place near him where no enemy will see him as he gets there and for a while after.
+    /// A place near him where no enemy will see him as he gets there and for a while after, and from which he can still
+    /// get away if one comes on to him there.
     std::optional<Vec3> FindShelter(std::span<const Gaze> enemies);
     /// A spot near him by which a way to the goal keeps out of every enemy's sight, even if it is longer.
     std::optional<Vec3> FindDetour(std::span<const Gaze> enemies, Vec3 goal);

@@ -26,6 +26,12 @@ constexpr double kDetourSeconds = 2;
 constexpr float kLongestDetour = 12;
 /// A way round keeps so far from everybody, asleep or not: a sleeper may wake, and a walker may turn.
 constexpr float kDetourClearance = 6;
+/// Of the best few shelters, he weighs how much of a lead he would keep by running on from there if an enemy awake
+/// within so many metres came on to him: a room with one door hides him well until somebody comes in.
+constexpr std::size_t kSheltersWeighedOnward = 4;
+constexpr float kComersRadius = 20;
+constexpr float kShelterLeadWanted = 6;
+constexpr float kCornerCost = 1.5f;
 
 }  // namespace
 
@@ -37,7 +43,7 @@ Course Pilot::CourseTo(std::optional<Vec3> goal) {
     return {scratch.corners, kPlayerSpeed};
 }
 
-bool Pilot::Forestall(std::optional<Vec3> goal) {
+bool Pilot::Forestall(std::optional<Vec3> goal, const std::function<bool()>& done) {
     if (!Sneaking() || game.Now() < nextForesight || game.Now() < daringUntil) return false;
     nextForesight = game.Now() + kLookSeconds;
     if (!FreeToWalk()) return false;
@@ -77,6 +83,9 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
     while (game.Player().Alive()) {
         // Knocked down, hidden or paused, he can keep out of nobody's way: the walk or the wait sees to it.
         if (!game.HasControl()) break;
+        // What he walks or waits for may come about while he keeps out of the way, as an enemy that wakes: the walk
+        // or the wait then ends, and the errand goes on from there.
+        if (done && done()) break;
         // A chase is the lookout's, and does not count as waiting.
         const double before = game.Now();
         if (Evade()) {
@@ -146,8 +155,12 @@ bool Pilot::Forestall(std::optional<Vec3> goal) {
 std::optional<Vec3> Pilot::FindShelter(std::span<const Gaze> enemies) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     const Vec3 feet = game.Feet();
-    std::optional<Vec3> best;
-    float bestCost = std::numeric_limits<float>::infinity();
+    struct Candidate {
+        Vec3 spot;
+        float cost;
+        float length;
+    };
+    std::vector<Candidate> candidates;
     const auto consider = [&](Vec3 spot, float longest) {
         if (!navigation.FindPath(feet, spot, scratch) || scratch.status != NavPathStatus::Complete) return;
         const Course course{scratch.corners, kPlayerSpeed};
@@ -157,14 +170,34 @@ std::optional<Vec3> Pilot::FindShelter(std::span<const Gaze> enemies) {
         for (const Gaze& enemy : enemies) remoteness = std::min(remoteness, Distance(enemy.enemy.feet, spot));
         const float cost = foresight.Exposure(enemies, course, length / kPlayerSpeed + kShelterStay) * 10 +
                            foresight.OnTheirWay(enemies, spot) * 5 + length * 0.3f - remoteness * 0.3f;
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = spot;
-        }
+        candidates.push_back({spot, cost, length});
     };
     consider(feet, 0.5f);
     ForSpotsAround({3.f, 6.f, 10.f}, consider);
-    return best;
+    if (candidates.empty()) return std::nullopt;
+
+    const std::size_t weighed = std::min(candidates.size(), kSheltersWeighedOnward);
+    std::partial_sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(weighed), candidates.end(),
+                      [](const Candidate& one, const Candidate& other) { return one.cost < other.cost; });
+    candidates.resize(weighed);
+    for (Candidate& candidate : candidates) {
+        // Each is weighed against the enemies as they will be once he has been there a while: one asleep stays where
+        // it is and comes on to nobody.
+        const float after = candidate.length / kPlayerSpeed + kShelterStay;
+        std::vector<Sighting> comers;
+        for (const Gaze& enemy : enemies) {
+            if (!enemy.looking && enemy.way.size() < 2) continue;
+            Sighting coming = enemy.enemy;
+            coming.feet = Foresight::Ahead(enemy, after).first;
+            coming.eyes = coming.feet + (enemy.enemy.eyes - enemy.enemy.feet);
+            if (Distance(coming.feet, candidate.spot) < kComersRadius) comers.push_back(coming);
+        }
+        if (comers.empty()) continue;
+        const float lead = OnwardLead(candidate.spot, 0, comers).first;
+        candidate.cost +=
+            (kShelterLeadWanted - std::clamp(lead, -kShelterLeadWanted, kShelterLeadWanted)) * kCornerCost;
+    }
+    return std::ranges::min_element(candidates, {}, &Candidate::cost)->spot;
 }
 
 std::optional<Vec3> Pilot::FindDetour(std::span<const Gaze> enemies, Vec3 goal) {
