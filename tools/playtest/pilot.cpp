@@ -87,6 +87,8 @@ constexpr float kExposureCost = 3;
 /// A body this near him may stand in the way that he runs.
 constexpr float kBesideHim = 1.6f;
 constexpr double kStepRoundSeconds = 1.2;
+/// The heights at which he feels ahead for a lid that stands open across his way: a knee's and a chest's.
+constexpr std::array kBarHeights{0.5f, 1.2f};
 /// What a refuge is worth less that takes him back to where he ran from a moment before: a chaser that is not on his
 /// heels, or one that searches, sees him run to and fro along the same stretch until it has him.
 constexpr float kTurningBack = 6;
@@ -327,6 +329,11 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
         if (!StepAlong(goal, crawlSpaces)) break;
         if (game.Now() < nextCheck) continue;
         if (Distance(game.Feet(), std::exchange(lastChecked, game.Feet())) < kLeastProgress) {
+            if (ShutWhatBars(goal)) {
+                lastChecked = game.Feet();
+                nextCheck = game.Now() + kProgressSeconds;
+                continue;
+            }
             // An enemy's body in a doorway moves on in the end: one caught in a trap gets up within the half minute,
             // and one that stands there walks on. He waits for it out of its sight, as a failed dodge would not.
             const std::optional<Vec3> blocker = BodyInTheWay(goal);
@@ -473,7 +480,7 @@ bool Pilot::Evade() {
         if (game.Now() >= nextCheck) {
             const bool stuck = flight && Distance(game.Feet(), lastChecked) < kLeastProgress &&
                                Distance(flight->refuge, game.Feet()) > 2 * kArrivalDistance;
-            if (stuck) StepRound(flight->refuge);
+            if (stuck && !ShutWhatBars(flight->refuge)) StepRound(flight->refuge);
             nextCheck = game.Now() + kProgressSeconds;
             lastChecked = game.Feet();
         }
@@ -582,6 +589,33 @@ bool Pilot::StepRound(Vec3 towards) {
     }
     Halt();
     return true;
+}
+
+bool Pilot::ShutWhatBars(Vec3 goal) {
+    const Vec3 feet = game.Feet();
+    if (!game.GetWorld().Get<Navigation>().FindPath(feet, goal, scratch) || scratch.corners.size() < 2) return false;
+    const auto isAhead = [&](Vec3 corner) { return Length(Flattened(corner - feet)) > kCornerDistance; };
+    const Vec3 corner = *std::find_if(scratch.corners.begin() + 1, scratch.corners.end() - 1, isAhead);
+    const Vec3 ahead = Flattened(corner - feet);
+    if (Length(ahead) < kCornerDistance) return false;
+    for (const float height : kBarHeights) {
+        const std::optional<RayHit> hit = game.GetWorld().Get<Physics>().CastRay(
+            {feet + kUp * height, Normalized(ahead)}, std::min(kDoorReach, Length(ahead) + 0.5f),
+            SolidLayers(game.GetWorld()), Triggers::Ignore);
+        if (!hit) continue;
+        const SceneObject& object = hit->collider->BodyObject();
+        const Ref<IOpenClose> lid = object.Find<IOpenClose>();
+        if (!lid || !lid->IsOpen() || !object.Find<ISelectable>()) continue;
+        Halt();
+        LookAt(hit->point);
+        if (!HasSelected(object)) return false;
+        fmt::print("[{:7.1f}] shuts {}, which stands open across his way at {}\n", game.Now(), object.Path(),
+                   Text(hit->point));
+        controls.Perform(Action::Use);
+        game.Wait(kDoorSeconds);
+        return true;
+    }
+    return false;
 }
 
 std::optional<Vec3> Pilot::BodyInTheWay(Vec3 goal) {

@@ -68,6 +68,9 @@ private:
     /// Steps clear of an enemy's body that stands against him, towards where he is going if he can: false where none
     /// does.
     bool StepRound(Vec3 towards);
+    /// The mesh knows nothing of a wardrobe's or a chest's lid that an enemy has left open, which may stand across his
+    /// way as a wall does: where one bars his way on to the goal, he shuts it. Answers whether he did.
+    bool ShutWhatBars(Vec3 goal);
     /// An enemy's body, standing or fallen, that keeps him from getting on towards the goal, if one does.
     std::optional<Vec3> BodyInTheWay(Vec3 goal);
     /// Where an enemy's body blocks his way, as in a doorway, he waits for it to move out of sight of it, rather than

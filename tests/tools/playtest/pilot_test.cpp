@@ -1,0 +1,49 @@
+#include "playtest/pilot.h"
+
+#include "engine/physics/character_controller.h"
+#include "game/enemies/behaviours/interfaces/hits.h"
+#include "game/interaction/interfaces/interactable.h"
+#include "tools/playtest/starting.h"
+
+namespace vorn::playtest {
+namespace {
+
+class Walking : public OnMedium {
+protected:
+    /// Puts him there, unchecked, looking along +X.
+    void PutPlayerAt(Vec3 feet) {
+        Transform& body = game.Player().PlayerMovement()->CharacterController()->GetTransform();
+        body.SetPosition(feet);
+        body.SetRotation(Facing(Vec3{1, 0, 0}));
+        game.Wait(0.2);
+    }
+
+    Controls controls{game};
+    Pilot pilot{game, controls};
+};
+
+TEST_F(Walking, ALidLeftOpenAcrossTheHallIsShutOnTheWayPast) {
+    Start();
+    // The hall's wardrobe stands against its south wall; its lid, open, reaches a metre out into the hall, across the
+    // way along the wall.
+    SceneObject& lid = game.Object("HallWardrobe/Lid");
+    const Ref<IOpenClose> opening = lid.Find<IOpenClose>();
+    ASSERT_TRUE(opening);
+    (void)opening->SetOpen(true, false);
+    // The way round the lid's edge is held by the Stoker, who lies in a trap there for longer than the walk may take.
+    SceneObject& stoker = game.Object("Stoker");
+    const Vec3 edge{13.1f, 0, 2.8f};
+    stoker.GetTransform().SetPosition(edge);
+    stoker.Require<ITrappable>().FallIntoTrap(edge);
+    PutPlayerAt({12.9f, 0, 1.5f});
+    // Nobody about to run from: only the lid and the body are in his way.
+    pilot.SetSneaking(false);
+    pilot.SetTimeLimit(15);
+    const Vec3 goal{16.5f, 0, 1.5f};
+    pilot.WalkTo(goal);
+    EXPECT_LT(Distance(game.Feet(), goal), 0.5f);
+    EXPECT_FALSE(opening->IsOpen());
+}
+
+}  // namespace
+}  // namespace vorn::playtest
