@@ -1073,16 +1073,25 @@ void Pilot::Climb(NavLinkEnds ladder) {
     const auto there = [&] { return Length(wayTo(ladder.end)) < kLadderDistance; };
     const double deadline = game.Now() + 15;
 
+    // A bird that knocks him down on the ladder leaves him wherever he falls: the walk or the chase that he is on frees
+    // him, and takes its way anew from there.
+    const auto climbing = [&] { return game.HasControl() && game.Now() < deadline; };
+
     // A hatch is little wider than the player, so he lines up with it first.
-    while (Length(wayTo(ladder.start)) > kCornerDistance && game.Now() < deadline) StepTowards(ladder.start);
+    while (Length(wayTo(ladder.start)) > kCornerDistance && climbing()) StepTowards(ladder.start);
     Halt();
+    if (!game.HasControl()) return;
     const Vec3 heading = Normalized(wayTo(ladder.end));
     LookAt(game.Eyes().Position() + Facing(heading) * FromEuler({up ? -kLadderPitch : kLadderPitch, 0, 0}) * kForward);
-    while (!level() && game.Now() < deadline) {
+    while (!level() && climbing()) {
         controls.Move({0, 1});
         game.Frame();
     }
-    while (!there() && game.Now() < deadline) StepTowards(ladder.end);
+    while (!there() && climbing()) StepTowards(ladder.end);
+    if (!game.HasControl()) {
+        Halt();
+        return;
+    }
     if (!there()) throw Failure(fmt::format("the climb to {} is stuck at {}", Text(ladder.end), Text(game.Feet())));
 }
 
