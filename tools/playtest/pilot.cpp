@@ -110,6 +110,11 @@ constexpr int kStepsBetweenLooks = 5;
 constexpr float kPursuitHorizon = 10;
 /// How far behind him a chaser must keep all the way for a refuge that it could get to first to be safe after all.
 constexpr float kOutrunMargin = 2;
+/// A chaser this near has him: its reach, and a little for the moment that it takes him.
+constexpr float kCaughtWithin = 1.3f;
+/// Where the chase played out catches him whichever way he runs, what each second more that a way holds the chaser off
+/// is worth: the chaser may yet lose sight of him, trip on a trap or be held up at a door.
+constexpr float kHeldWorth = 50;
 /// He stays where a searcher cannot see him while it keeps so far off.
 constexpr float kSearcherReach = 6;
 
@@ -763,7 +768,7 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
     std::optional<Vec3> kept;
     if (held && Distance(held->refuge, feet) > 1) {
         const std::optional<RefugeValue> value = RefugeWorth(held->refuge, enemies, bystanders);
-        const float pursued = PursuitMargin(FlightWay(held->refuge, held->beyond), enemies);
+        const float pursued = PursuitMargin(FlightWay(held->refuge, held->beyond), enemies).margin;
         const bool outrun = pursued >= kOutrunMargin;
         if (value && pursued >= kCatchMargin && value->worth + (outrun ? value->unsafe : 0) > -kUnsafe / 2) return held;
         kept = held->refuge;
@@ -798,9 +803,19 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
     float keptScore = -std::numeric_limits<float>::infinity();
     float keptPursued = 0;
     std::optional<Flight> keptFlight;
+    struct PlayedOut {
+        Flight flight;
+        float score;
+        Pursuit pursuit;
+        bool kept;
+    };
+    std::vector<PlayedOut> played;
+    bool escapes = false;
     for (const auto& [spot, value] : found) {
         const auto [onward, beyond] = OnwardLead(spot, value.run, enemies);
-        const float pursued = PursuitMargin(FlightWay(spot, beyond), enemies);
+        const Pursuit pursuit = PursuitMargin(FlightWay(spot, beyond), enemies);
+        const float pursued = pursuit.margin;
+        escapes = escapes || pursued >= kCatchMargin;
         float lead = std::min(value.lead, kLeadWanted);
         float score = value.worth - lead * kLeadWorth;
         // A chaser that could get there first but keeps behind him all the way does not cut him off.
@@ -811,14 +826,20 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
         score += std::min(lead, onward) * kLeadWorth;
         if (held && Distance(spot, held->from) < kSameStretch) score -= kTurningBack;
         if (pursued < kCatchMargin) score -= kUnsafe + (kCatchMargin - pursued) * kUnsafePerMetre;
-        if (kept && Distance(spot, *kept) < 0.1f) {
+        played.push_back({Flight{spot, beyond, feet}, score, pursuit, kept && Distance(spot, *kept) < 0.1f});
+    }
+    // Where the chaser has him on every way, the race to a refuge says little: the way that keeps it off him longest is
+    // the one to run.
+    for (const PlayedOut& one : played) {
+        const float score = escapes ? one.score : one.score + one.pursuit.held * kHeldWorth;
+        if (one.kept) {
             keptScore = score;
-            keptPursued = pursued;
-            keptFlight = Flight{spot, beyond, feet};
+            keptPursued = one.pursuit.margin;
+            keptFlight = one.flight;
         }
         if (score > bestScore) {
             bestScore = score;
-            best = Flight{spot, beyond, feet};
+            best = one.flight;
         }
     }
     // Running back and forth between refuges that are all about as good lets a chaser on his heels catch him, so he
@@ -839,19 +860,25 @@ std::vector<Vec3> Pilot::FlightWay(Vec3 refuge, const std::optional<Vec3>& beyon
     return way;
 }
 
-float Pilot::PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies) {
+Pilot::Pursuit Pilot::PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     const Course flight{{way.begin(), way.end()}, kPlayerSpeed};
     const int steps = static_cast<int>(std::min(flight.Length() / kPlayerSpeed, kPursuitHorizon) / kPursuitStep);
-    float margin = std::numeric_limits<float>::infinity();
+    // How long he is held off is played out to the horizon, with him standing at the end of a shorter way.
+    const int heldSteps = static_cast<int>(kPursuitHorizon / kPursuitStep);
+    Pursuit pursuit{.margin = std::numeric_limits<float>::infinity(), .held = kPursuitHorizon};
     for (const Sighting& enemy : enemies) {
         const float speed = std::clamp(enemy.speed, 2.5f, 4.f);
         Vec3 chaser = enemy.feet;
         Course run{{chaser}, 1};
         float ran = 0;
-        for (int step = 0; step <= steps; ++step) {
-            const Vec3 him = flight.At(static_cast<float>(step) * kPursuitStep);
-            margin = std::min(margin, Distance(chaser, him));
+        for (int step = 0; step <= heldSteps; ++step) {
+            const float time = static_cast<float>(step) * kPursuitStep;
+            if (step > steps && time >= pursuit.held) break;
+            const Vec3 him = flight.At(time);
+            const float apart = Distance(chaser, him);
+            if (step <= steps) pursuit.margin = std::min(pursuit.margin, apart);
+            if (apart < kCaughtWithin) pursuit.held = std::min(pursuit.held, time);
             // At each look it takes the way to where he is then; one that gets there before its next look has him in
             // sight and looks again at once.
             if (step % kStepsBetweenLooks == 0 || ran >= run.Length()) {
@@ -863,7 +890,7 @@ float Pilot::PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> 
             chaser = run.At(ran);
         }
     }
-    return margin;
+    return pursuit;
 }
 
 std::pair<float, std::optional<Vec3>> Pilot::OnwardLead(Vec3 refuge, float run, std::span<const Sighting> enemies,

@@ -170,9 +170,15 @@ private:
     double nextRestock = 0;
 
     // The chase as the chasers run it.
-    /// How near the chasers come to him on the way, where each runs after where he was at its last look: it is told
+    struct Pursuit {
+        /// How near the chasers come to him on the way.
+        float margin = 0;
+        /// How long, in seconds, before one has him, on the way and standing at its end; the horizon if none does.
+        float held = 0;
+    };
+    /// The chase played out along the way, where each chaser runs after where he was at its last look: it is told
     /// where he is only so often, and runs to that spot by its own way meanwhile.
-    float PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies);
+    Pursuit PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies);
     /// His way to the refuge and on beyond it.
     std::vector<Vec3> FlightWay(Vec3 refuge, const std::optional<Vec3>& beyond);
     NavPath pursuitPath;
