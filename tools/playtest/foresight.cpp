@@ -15,6 +15,8 @@ namespace {
 /// What he allows for the turn of a head and the sway of a walk.
 constexpr float kRangeMargin = 1;
 constexpr float kAngleMargin = 10;
+/// How far aside of where an enemy stands it may look from after a step or a lean.
+constexpr float kSway = 0.4f;
 /// The game notices him this near from any side.
 constexpr float kCloseRange = 1.5f;
 /// Moving slower than this, an enemy stands.
@@ -25,6 +27,11 @@ constexpr float kWayAhead = 12;
 constexpr float kStoreyApart = 2;
 /// Come to the end of its way, an enemy turns to look about it so soon after.
 constexpr float kTurnSeconds = 0.5f;
+/// An enemy that has stood for less than this on its round, or where it came to see, is about to turn and go on: a
+/// round stops for at most 10 s at a point, and a look at a spot lasts 2 s before it turns to go. One that has stood
+/// longer is settled.
+constexpr float kRoundStopSeconds = 10;
+constexpr float kCheckSeconds = 3;
 /// Rests in which an enemy keeps its eyes open, for when its eyes cannot say.
 constexpr std::array kWatchfulRests{std::string_view{"NPCRestBehaviour"},
                                     std::string_view{"EnemyRestDoingStuffBehabiour"}};
@@ -60,6 +67,12 @@ std::string_view TypeNameOf(const Ref<Interface>& object) {
 float ArrivalAfter(const Gaze& enemy) {
     if (enemy.way.size() < 2 || enemy.pace <= 0) return std::numeric_limits<float>::infinity();
     return Course{enemy.way, enemy.pace}.Length() / enemy.pace;
+}
+
+/// How long an enemy that has stopped may stand and look about before it goes on.
+float StopsFor(State state) {
+    if (state == State::Rest || state == State::InDrugs) return 0;
+    return state == State::Patrol ? kRoundStopSeconds : kCheckSeconds;
 }
 
 /// The nearer future is looked at more closely.
@@ -105,16 +118,7 @@ std::vector<Gaze> Foresight::Gazes() {
         Gaze gaze{.enemy = enemy};
 
         const Ref<IEnemySeeTarget> sight = object.Find<IEnemySeeTarget>();
-        if (sight) {
-            if (const Ref<Transform> eyes = sight->OriginPoint()) gaze.facing = eyes->Forward();
-            SightReader reader;
-            const Ref<Component> component = sight.As<Component>();
-            component->GetTypeInfo().describe(*component, reader);
-            if (reader.range) gaze.range = *reader.range;
-            if (reader.angle) gaze.fieldAngle = *reader.angle;
-            // The enemy's own flag is raised only while it answers the sight; its eyes say whether they have him.
-            gaze.enemy.seesPlayer = sight->SeeTarget();
-        }
+        if (sight) ReadSight(sight, gaze);
         const Ref<NavAgent> agent = object.Find<NavAgent>();
         const bool moving = agent && Length(agent->Velocity()) > kStill;
         // Whether an enemy looks is best told by its eyes: one that stands at its bed may not have shut them yet, and
@@ -129,6 +133,10 @@ std::vector<Gaze> Foresight::Gazes() {
                 std::ranges::find(kWatchfulRests, TypeNameOf((*found)->EnemyBehaviour())) != kWatchfulRests.end();
         }
 
+        if (moving) lastWalked[enemy.name] = game.Now();
+        const auto walked = lastWalked.find(enemy.name);
+        if (walked != lastWalked.end()) gaze.stood = static_cast<float>(game.Now() - walked->second);
+
         gaze.way = {enemy.feet};
         if (moving && agent->HasPath()) {
             gaze.pace = std::max(enemy.speed, Length(agent->Velocity()));
@@ -141,6 +149,36 @@ std::vector<Gaze> Foresight::Gazes() {
         gazes.push_back(std::move(gaze));
     }
     return gazes;
+}
+
+void Foresight::ReadSight(const Ref<IEnemySeeTarget>& sight, Gaze& gaze) {
+    if (const Ref<Transform> eyes = sight->OriginPoint()) gaze.facing = eyes->Forward();
+    SightReader reader;
+    const Ref<Component> component = sight.As<Component>();
+    component->GetTypeInfo().describe(*component, reader);
+    if (reader.range) gaze.range = *reader.range;
+    if (reader.angle) gaze.fieldAngle = *reader.angle;
+    // The enemy's own flag is raised only while it answers the sight; its eyes say whether they have him.
+    gaze.enemy.seesPlayer = sight->SeeTarget();
+}
+
+std::vector<Gaze> Foresight::Risers() {
+    std::vector<Gaze> risers;
+    const std::vector<Ref<IAI>> ais = game.GetWorld().GetScene().FindAll<IAI>();
+    for (Sighting& enemy : lookout.Risers()) {
+        const auto found = std::ranges::find_if(ais, [&](const Ref<IAI>& ai) { return ai->Position() == enemy.feet; });
+        if (found == ais.end()) continue;
+        Gaze gaze{.enemy = enemy};
+        if (const Ref<IEnemySeeTarget> sight = found->As<Component>()->GetObject().Find<IEnemySeeTarget>()) {
+            ReadSight(sight, gaze);
+        }
+        // Down, it sees nothing; once up, it looks about for whoever laid it low.
+        gaze.enemy.seesPlayer = false;
+        gaze.enemy.state = State::LookForPlayer;
+        gaze.way = {enemy.feet};
+        risers.push_back(std::move(gaze));
+    }
+    return risers;
 }
 
 std::pair<Vec3, Vec3> Foresight::Ahead(const Gaze& enemy, float seconds) {
@@ -169,7 +207,17 @@ bool Foresight::WouldSee(const Gaze& enemy, Vec3 feet, Vec3 facing, Vec3 player)
     }
     if (distance < 0.1f) return true;
     World& world = game.GetWorld();
-    return !world.Get<Physics>().CastRay({eyes, toChest / distance}, distance, SightLayers(world), Triggers::Ignore);
+    const LayerMask layers = SightLayers(world);
+    const auto clear = [&](Vec3 from) {
+        const Vec3 to = chest - from;
+        return !world.Get<Physics>().CastRay({from, Normalized(to)}, Length(to), layers, Triggers::Ignore);
+    };
+    if (clear(eyes)) return true;
+    // A look that only just misses him past the edge of a doorway has him after the enemy's next step.
+    const Vec3 side = Flattened(glm::cross(toChest, kUp));
+    if (Length(side) < 0.01f) return false;
+    const Vec3 step = Normalized(side) * kSway;
+    return clear(eyes + step) || clear(eyes - step);
 }
 
 bool Foresight::Meets(const Gaze& enemy, Vec3 player, float seconds) {
@@ -178,8 +226,12 @@ bool Foresight::Meets(const Gaze& enemy, Vec3 player, float seconds) {
         return true;
     }
     // Where it stops, it may look any way: the way that it came as well. One that searches for him looks about all
-    // the time.
-    const bool lookingAbout = enemy.enemy.state == State::LookForPlayer || seconds > ArrivalAfter(enemy) + kTurnSeconds;
+    // the time, and one that has only just stopped on its round or where it came to see turns to go on before long;
+    // one at rest, or settled where it stands, keeps to what it is about.
+    const bool standing = enemy.way.size() < 2;
+    const bool lookingAbout = enemy.enemy.state == State::LookForPlayer ||
+                              seconds > ArrivalAfter(enemy) + kTurnSeconds ||
+                              (standing && enemy.stood < StopsFor(enemy.enemy.state));
     return WouldSee(enemy, feet, lookingAbout ? Flattened(player - feet) : facing, player);
 }
 
@@ -251,6 +303,19 @@ float Foresight::OnTheirWay(std::span<const Gaze> enemies, Vec3 spot) {
         }
     }
     return count;
+}
+
+float Foresight::UntilLookedFor(std::span<const Gaze> enemies, Vec3 spot, float most) {
+    float until = 0;
+    for (const Gaze& enemy : enemies) {
+        // Looked through to the first step after it has turned there.
+        const float turned = ArrivalAfter(enemy) + kTurnSeconds;
+        const float arrival = turned + StepAfter(turned);
+        if (arrival > most || arrival <= until) continue;
+        const Vec3 end = enemy.way.back();
+        if (WouldSee(enemy, end, Flattened(spot - end), spot)) until = arrival;
+    }
+    return until;
 }
 
 }  // namespace vorn::playtest

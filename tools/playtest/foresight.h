@@ -27,6 +27,9 @@ struct Gaze {
     /// From where it stands to where it is going; only where it stands while it stands still.
     std::vector<Vec3> way;
     float pace = 0;
+    /// How long it has stood where it stands, as far as it has been watched: one that has only just stopped turns to
+    /// look about before it goes on.
+    float stood = std::numeric_limits<float>::infinity();
 };
 
 /// A way that he means to walk, and how fast, or the spot where he stands.
@@ -46,6 +49,8 @@ public:
 
     /// The enemies that are about and may see him. Those that chase him are the lookout's.
     std::vector<Gaze> Gazes();
+    /// The enemies that lie down for a while and will get up again where they lie, each as it will look about it then.
+    std::vector<Gaze> Risers();
     /// Where it will stand after so many seconds on its way, and which way it will look.
     static std::pair<Vec3, Vec3> Ahead(const Gaze& enemy, float seconds);
     /// Whether its eyes, from its feet there and looking that way, would meet a man who stands at `player`.
@@ -63,6 +68,9 @@ public:
 
     /// How many enemies would pass near the spot, or see it, further on their ways.
     float OnTheirWay(std::span<const Gaze> enemies, Vec3 spot);
+    /// How far ahead he must look, standing at the spot, to see the enemies that come to the end of their ways within
+    /// sight of it and look about them there: at most `most`, and 0 where none does by then.
+    float UntilLookedFor(std::span<const Gaze> enemies, Vec3 spot, float most);
 
     /// The steps in which a course is looked through.
     static constexpr float kStepSeconds = 0.25f;
@@ -73,6 +81,8 @@ public:
 
 private:
     bool Meets(const Gaze& enemy, Vec3 player, float seconds);
+    /// Reads the range and the field of its sight, and whether it has him now, into the gaze.
+    static void ReadSight(const Ref<IEnemySeeTarget>& sight, Gaze& gaze);
     /// Whether the enemy's eyes are open, once they have been watched long enough to say.
     std::optional<bool> EyesOpen(const std::string& name, const Ref<IEnemySeeTarget>& sight);
 
@@ -80,6 +90,8 @@ private:
     Lookout& lookout;
     NavPath scratch;
     std::map<std::string, EyesWatch> eyes;
+    /// When each enemy was last seen on its feet on its way somewhere.
+    std::map<std::string, double> lastWalked;
     /// Above his feet, of the point on him that the enemies look for.
     float sightHeight = kStandingSightHeight;
 };

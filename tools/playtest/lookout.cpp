@@ -46,6 +46,7 @@ std::vector<Sighting> Lookout::Watchers() {
             continue;
         if (cure && cure->IsCured()) continue;
 
+        WatchFalls(object);
         Sighting sighting{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};
         const Ref<IEnemySeeTarget> sight = object.Find<IEnemySeeTarget>();
         const Ref<Transform> eyes = sight ? sight->OriginPoint() : nullptr;
@@ -83,6 +84,45 @@ std::vector<Vec3> Lookout::Fallen() {
         if (StatusOf(object).IsDown() || (body && !body->IsAlive())) fallen.push_back(ai->Position());
     }
     return fallen;
+}
+
+std::vector<Sighting> Lookout::Risers() {
+    std::vector<Sighting> risers;
+    for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
+        const SceneObject& object = ai.As<Component>()->GetObject();
+        const Ref<IEnemyDuty> duty = object.Find<IEnemyDuty>();
+        const Ref<IKillable> body = object.Find<IKillable>();
+        const Ref<IEnemyCurable> cure = object.Find<IEnemyCurable>();
+        const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
+        if (!object.IsActive() || (duty && !duty->Status().IsOnDuty()) || !behaviour || (cure && cure->IsCured())) {
+            continue;
+        }
+        const bool down = StatusOf(object).IsDown() || (body && !body->IsAlive());
+        if (!down) continue;
+        WatchFalls(object);
+        if (falls[object.Name()].forGood) continue;
+        // It gets up where it lies, and looks out from a man's height again.
+        Sighting riser{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};
+        riser.eyes = riser.feet + kUp * kEnemyEyeHeight;
+        const Ref<IEnemyWalker> walker = object.Find<IEnemyWalker>();
+        riser.speed = walker ? walker->Speed() : 0;
+        riser.trappable = HoldsInTrap(object);
+        risers.push_back(std::move(riser));
+    }
+    return risers;
+}
+
+void Lookout::WatchFalls(const SceneObject& enemy) {
+    const Ref<IKillable> body = enemy.Find<IKillable>();
+    if (!body) return;
+    FallWatch& watch = falls[enemy.Name()];
+    if (watch.body == body) return;
+    watch.body = body;
+    watch.forGood = false;
+    // Every death is told first as one for good; one for a while says so at once after.
+    FallWatch* const watched = &watch;
+    watch.killed = body->OnBeKilled.Connect(nullptr, [watched] { watched->forGood = true; });
+    watch.forAWhile = body->OnBeTemporarilyKilled.Connect(nullptr, [watched](float) { watched->forGood = false; });
 }
 
 bool Lookout::InLineOfSight(const Sighting& enemy, Vec3 feet) {

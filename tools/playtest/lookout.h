@@ -1,11 +1,16 @@
 #pragma once
 
+#include <map>
+
+#include "engine/async/event.h"
 #include "game/enemies/behaviours/interfaces/state.h"
 #include "game_probe.h"
 
 namespace vorn {
 class IAI;
-}
+class IKillable;
+class SceneObject;
+}  // namespace vorn
 
 namespace vorn::playtest {
 
@@ -35,13 +40,27 @@ public:
     std::vector<Vec3> Bodies();
     /// Where the enemies lie that are down, as in a trap, until they get up again.
     std::vector<Vec3> Fallen();
+    /// Those that are down for a while, as in a trap or after a blow, and will get up again where they lie; not those
+    /// killed for good or cured.
+    std::vector<Sighting> Risers();
     /// Whether the enemy has a clear line to a man standing there.
     bool InLineOfSight(const Sighting& enemy, Vec3 feet);
     /// The shut doors that a way on the mesh goes through, each of which holds him up while he opens it.
     int ShutDoorsOn(std::span<const Vec3> way);
 
 private:
+    /// How an enemy last fell: for good, or for a while. Only a fall seen since the watch began can say.
+    struct FallWatch {
+        Ref<IKillable> body;
+        bool forGood = false;
+        Connection killed;
+        Connection forAWhile;
+    };
+    /// Starts watching how the enemy falls, once for each body: a new day brings new enemies.
+    void WatchFalls(const SceneObject& enemy);
+
     GameProbe& game;
+    std::map<std::string, FallWatch> falls;
 };
 
 }  // namespace vorn::playtest

@@ -32,6 +32,10 @@ constexpr std::size_t kSheltersWeighedOnward = 4;
 constexpr float kComersRadius = 20;
 constexpr float kShelterLeadWanted = 6;
 constexpr float kCornerCost = 1.5f;
+/// What a step of a stay in an enemy's sight costs a shelter. An enemy that lies down for a while, as in a trap, gets
+/// up where it lies and has him if he is beside it or in its sight: it counts as one that stands there and looks
+/// about for the whole stay.
+constexpr float kExposureCost = 10;
 
 }  // namespace
 
@@ -55,8 +59,11 @@ bool Pilot::Forestall(std::optional<Vec3> goal, const std::function<bool()>& don
     });
     // On his way he looks along the whole stretch that he would be in the open.
     const Course course = CourseTo(goal);
+    // Standing, he looks far enough ahead to see out of the way whoever comes to stand within sight of him and look
+    // about: once it is there, it is too late to go.
     const float horizon = goal ? foresight.UntilCover(enemies, course, kHorizon, kLongestStretch)
-                               : (coming ? kHorizon : kStandingHorizon);
+                               : std::max(coming ? kHorizon : kStandingHorizon,
+                                          foresight.UntilLookedFor(enemies, game.Feet(), kLongestStretch));
     const Gaze* spotter = foresight.Spotter(enemies, course, horizon);
     if (!spotter) return false;
     const Vec3 spot = game.Feet();
@@ -161,6 +168,7 @@ std::optional<Vec3> Pilot::FindShelter(std::span<const Gaze> enemies) {
         float length;
     };
     std::vector<Candidate> candidates;
+    const std::vector<Gaze> risers = foresight.Risers();
     const auto consider = [&](Vec3 spot, float longest) {
         if (!navigation.FindPath(feet, spot, scratch) || scratch.status != NavPathStatus::Complete) return;
         const Course course{scratch.corners, kPlayerSpeed};
@@ -168,7 +176,9 @@ std::optional<Vec3> Pilot::FindShelter(std::span<const Gaze> enemies) {
         if (length > longest) return;
         float remoteness = 15;
         for (const Gaze& enemy : enemies) remoteness = std::min(remoteness, Distance(enemy.enemy.feet, spot));
-        const float cost = foresight.Exposure(enemies, course, length / kPlayerSpeed + kShelterStay) * 10 +
+        const float cost = (foresight.Exposure(enemies, course, length / kPlayerSpeed + kShelterStay) +
+                            foresight.Exposure(risers, Course{{spot}, 0}, kShelterStay)) *
+                               kExposureCost +
                            foresight.OnTheirWay(enemies, spot) * 5 + length * 0.3f - remoteness * 0.3f;
         candidates.push_back({spot, cost, length});
     };

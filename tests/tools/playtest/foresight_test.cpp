@@ -1,6 +1,7 @@
 #include "playtest/foresight.h"
 
 #include "game/enemies/ai/interfaces/perception.h"
+#include "game/interaction/interfaces/interactable.h"
 #include "support/test_world.h"
 #include "tools/playtest/starting.h"
 
@@ -93,13 +94,84 @@ TEST_F(Foresee, AnEnemyThatComesToTheEndOfItsWayLooksAboutIt) {
     const Course behind{{kSky - kForward * 3.f}, 0};
     EXPECT_EQ(foresight.Spotter(enemies, behind, 1), nullptr);
     EXPECT_EQ(foresight.Spotter(enemies, behind, 2), &enemies[0]);
-    // One that stands keeps looking the way it looks.
+    // One that has stood there for a while keeps looking the way it looks.
     const std::vector<Gaze> standing{{.enemy = walker.enemy, .facing = kForward, .range = 10, .way = {kSky}}};
     EXPECT_EQ(foresight.Spotter(standing, behind, 8), nullptr);
     // One that searches for him looks about all the time.
     std::vector<Gaze> searching = standing;
     searching[0].enemy.state = State::LookForPlayer;
     EXPECT_EQ(foresight.Spotter(searching, behind, 0), &searching[0]);
+}
+
+TEST_F(Foresee, AnEnemyThatHasOnlyJustStoppedTurnsToGoOnUnlessItRests) {
+    // It stands with its back to him.
+    const Gaze stopped{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
+                       .facing = kForward,
+                       .range = 10,
+                       .fieldAngle = 75,
+                       .way = {kSky}};
+    const Course behind{{kSky - kForward * 3.f}, 0};
+    struct Example {
+        State state;
+        float stood;
+        bool turns;
+    };
+    // A round stops at a point for up to 10 s, and a look at a spot for 2 s before it turns to go.
+    for (const Example& example :
+         {Example{State::Patrol, 1, true}, Example{State::Patrol, 8, true}, Example{State::Patrol, 30, false},
+          Example{State::GoToCheckLocation, 1, true}, Example{State::AggressiveGoToCheckLocation, 2, true},
+          Example{State::GoToCheckLocation, 6, false}, Example{State::Rest, 1, false},
+          Example{State::InDrugs, 1, false}}) {
+        std::vector<Gaze> enemies{stopped};
+        enemies[0].enemy.state = example.state;
+        enemies[0].stood = example.stood;
+        EXPECT_EQ(foresight.Spotter(enemies, behind, 1) != nullptr, example.turns)
+            << EnumName(example.state) << " for " << example.stood << " s";
+    }
+}
+
+TEST_F(Foresee, StandingHeLooksAheadUntilWhoeverComesToStandInSightOfHimLooksAbout) {
+    const Vec3 spot = kSky - kForward * 3.f;
+    // It walks away from him at 2 m a second and stops 4 m on, 2 s from now; its eyes are shut on the way back.
+    Gaze away{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
+              .facing = kForward,
+              .range = 10,
+              .fieldAngle = 75,
+              .way = {kSky, kSky + kForward * 4.f},
+              .pace = 2};
+    // Another stops as soon, but beyond its sight of him.
+    Gaze far = away;
+    far.way = {kSky, kSky + kForward * 12.f};
+    far.pace = 6;
+    Gaze asleep = away;
+    asleep.looking = false;
+    // It turns half a second after it stops, and is looked at up to the step after that.
+    const float arrival = 2 + 0.5f + 2 * Foresight::kStepSeconds;
+    EXPECT_FLOAT_EQ(foresight.UntilLookedFor(std::vector{away}, spot, 8), arrival);
+    EXPECT_FLOAT_EQ(foresight.UntilLookedFor(std::vector{far, asleep}, spot, 8), 0);
+    // One that gets there later than he looks ahead is left for a later look.
+    EXPECT_FLOAT_EQ(foresight.UntilLookedFor(std::vector{away}, spot, 2), 0);
+    const std::vector<Gaze> enemies{away};
+    EXPECT_EQ(foresight.Spotter(enemies, Course{{spot}, 0}, foresight.UntilLookedFor(enemies, spot, 8)), &enemies[0]);
+}
+
+TEST_F(Foresee, AnEnemyHasHimPastTheEdgeOfADoorwayAfterAStep) {
+    Start();
+    // The kitchen's swing door stands open. From where the Stoker stops in the kitchen, the edge of its doorway only
+    // just hides a man on the hall's side of it; a step aside shows him.
+    SceneObject& doorway = game.Object("KitchenSwingDoor");
+    const Ref<IOpenClose> door =
+        doorway.Find<IOpenClose>() ? doorway.Find<IOpenClose>() : doorway.FindInChildren<IOpenClose>();
+    ASSERT_TRUE(door);
+    (void)door->SetOpen(true, false);
+    game.Wait(0.2);
+    const Vec3 kitchen{1.8f, 0, 3.5f};
+    const Vec3 hall{9.9f, 0, 2.0f};
+    const Gaze stoker{.enemy = {.feet = kitchen, .eyes = kitchen + kUp * 1.6f}, .range = 9, .fieldAngle = 75};
+    EXPECT_TRUE(foresight.WouldSee(stoker, kitchen, Normalized(hall - kitchen), hall));
+    // Well behind the wall, a step does not show him.
+    const Vec3 behindTheWall{9.9f, 0, 0.5f};
+    EXPECT_FALSE(foresight.WouldSee(stoker, kitchen, Normalized(behindTheWall - kitchen), behindTheWall));
 }
 
 TEST_F(Foresee, AnEnemyLooksOnlyWhileItsEyesAreOpen) {

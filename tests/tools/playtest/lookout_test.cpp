@@ -1,5 +1,6 @@
 #include "playtest/lookout.h"
 
+#include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "tools/playtest/starting.h"
 
@@ -37,6 +38,36 @@ TEST_F(LookOut, AWayThroughADoorwayMeetsTheDoorOnlyWhileItIsShut) {
         game.Wait(0.2);
         EXPECT_EQ(lookout.ShutDoorsOn(through), 0);
     }
+}
+
+TEST_F(LookOut, OneDownForAWhileWillRiseWhereItLiesAndOneKilledForGoodWillNot) {
+    Start();
+    SceneObject& vorn = game.Object("Vorn");
+    SceneObject& stoker = game.Object("Stoker");
+    const auto risen = [&](std::string_view name) {
+        const std::vector<Sighting> risers = lookout.Risers();
+        const auto found = std::ranges::find(risers, name, &Sighting::name);
+        return found == risers.end() ? std::nullopt : std::optional{found->feet};
+    };
+    // On their feet, nobody is about to rise.
+    EXPECT_TRUE(lookout.Risers().empty());
+    // The lookout has watched both on their feet, before they fall.
+    const std::vector<Sighting> watchers = lookout.Watchers();
+    for (const std::string_view name : {"Vorn", "Stoker"}) {
+        ASSERT_NE(std::ranges::find(watchers, name, &Sighting::name), watchers.end()) << name;
+    }
+
+    vorn.Require<ITrappable>().FallIntoTrap(vorn.GetTransform().Position());
+    stoker.Require<IHittableByExplosion>().HitByExplosion();
+    ASSERT_TRUE(game.WaitFor([&] { return lookout.Fallen().size() >= 2; }, 3));
+    const std::optional<Vec3> where = risen("Vorn");
+    ASSERT_TRUE(where);
+    EXPECT_LT(Distance(*where, vorn.GetTransform().Position()), 0.5f);
+    EXPECT_FALSE(risen("Stoker"));
+    // Once up again, he is among the watchers, and no longer about to rise.
+    ASSERT_TRUE(game.WaitFor([&] { return !risen("Vorn"); }, 40));
+    EXPECT_TRUE(std::ranges::any_of(lookout.Watchers(), [](const Sighting& enemy) { return enemy.name == "Vorn"; }));
+    EXPECT_FALSE(risen("Stoker"));
 }
 
 }  // namespace
