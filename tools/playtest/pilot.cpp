@@ -87,6 +87,9 @@ constexpr float kExposureCost = 3;
 /// A body this near him may stand in the way that he runs.
 constexpr float kBesideHim = 1.6f;
 constexpr double kStepRoundSeconds = 1.2;
+/// Hanging on a ladder, he is this much above its foot and below its top, and this near it across.
+constexpr float kLadderFoot = 0.3f;
+constexpr float kLadderReach = 1.5f;
 /// The heights at which he feels ahead for a lid that stands open across his way: a knee's and a chest's.
 constexpr std::array kBarHeights{0.5f, 1.2f};
 /// What a refuge is worth less that takes him back to where he ran from a moment before: a chaser that is not on his
@@ -345,6 +348,23 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             if (!blocker) ++dodges;
             // The way round a creaking board may be too narrow for him after all.
             creakingBoards.clear();
+            // One that lies in a trap gets up where it lies: a step round it only brings him back against it, at its
+            // side when it is up, so he waits out of its sight at once.
+            const bool fallen = blocker && std::ranges::any_of(lookout.Fallen(), [&](Vec3 body) {
+                                    return Distance(body, *blocker) < 0.1f;
+                                });
+            if (fallen && asides < kMostAsides && Sneaking()) {
+                ++asides;
+                blockedChecks = 0;
+                const double aside = game.Now();
+                if (StandAside(goal, *blocker)) {
+                    deadline += game.Now() - aside;
+                    added += game.Now() - aside;
+                }
+                lastChecked = game.Feet();
+                nextCheck = game.Now() + kProgressSeconds;
+                continue;
+            }
             const bool steppedRound = StepRound(goal);
             // Going on regardless of those about his way, he still does not wait at the side of one that will catch
             // him when it is up, but only a few times in one walk.
@@ -372,6 +392,11 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
 bool Pilot::StepAlong(Vec3 goal, std::span<const Ref<Collider>> crawlSpaces) {
     const Vec3 feet = game.Feet();
     if (!game.GetWorld().Get<Navigation>().FindPath(feet, goal, path)) {
+        // Knocked off his feet halfway along a ladder, he hangs on it, off the mesh: he climbs on to its end first.
+        if (ladder && OnLadder(*ladder)) {
+            ClimbOn(*ladder, Normalized(Flattened(ladder->end - ladder->start)));
+            return true;
+        }
         throw Failure(fmt::format("there is no way from {} to {}", Text(feet), Text(goal)));
     }
     if (path.Length() < kArrivalDistance) {
@@ -1094,10 +1119,7 @@ void Pilot::MindTheCeiling(std::span<const Ref<Collider>> crawlSpaces) {
 }
 
 void Pilot::Climb(NavLinkEnds ladder) {
-    const bool up = ladder.end.y > ladder.start.y;
-    const auto level = [&] { return up ? game.Feet().y > ladder.end.y : game.Feet().y < ladder.end.y + 0.2f; };
     const auto wayTo = [&](Vec3 point) { return Flattened(point - game.Feet()); };
-    const auto there = [&] { return Length(wayTo(ladder.end)) < kLadderDistance; };
     const double deadline = game.Now() + 15;
 
     // A bird that knocks him down on the ladder leaves him wherever he falls: the walk or the chase that he is on frees
@@ -1108,7 +1130,25 @@ void Pilot::Climb(NavLinkEnds ladder) {
     while (Length(wayTo(ladder.start)) > kCornerDistance && climbing()) StepTowards(ladder.start);
     Halt();
     if (!game.HasControl()) return;
-    const Vec3 heading = Normalized(wayTo(ladder.end));
+    ClimbOn(ladder, Normalized(wayTo(ladder.end)));
+}
+
+bool Pilot::OnLadder(NavLinkEnds ladder) {
+    const Vec3 feet = game.Feet();
+    const float low = std::min(ladder.start.y, ladder.end.y);
+    const float high = std::max(ladder.start.y, ladder.end.y);
+    if (feet.y < low + kLadderFoot || feet.y > high - kLadderFoot) return false;
+    return Length(Flattened(feet - ladder.start)) < kLadderReach || Length(Flattened(feet - ladder.end)) < kLadderReach;
+}
+
+void Pilot::ClimbOn(NavLinkEnds ladder, Vec3 heading) {
+    this->ladder = ladder;
+    const bool up = ladder.end.y > ladder.start.y;
+    const auto level = [&] { return up ? game.Feet().y > ladder.end.y : game.Feet().y < ladder.end.y + 0.2f; };
+    const auto wayTo = [&](Vec3 point) { return Flattened(point - game.Feet()); };
+    const auto there = [&] { return Length(wayTo(ladder.end)) < kLadderDistance; };
+    const double deadline = game.Now() + 15;
+    const auto climbing = [&] { return game.HasControl() && game.Now() < deadline; };
     LookAt(game.Eyes().Position() + Facing(heading) * FromEuler({up ? -kLadderPitch : kLadderPitch, 0, 0}) * kForward);
     while (!level() && climbing()) {
         controls.Move({0, 1});
@@ -1120,6 +1160,7 @@ void Pilot::Climb(NavLinkEnds ladder) {
         return;
     }
     if (!there()) throw Failure(fmt::format("the climb to {} is stuck at {}", Text(ladder.end), Text(game.Feet())));
+    this->ladder.reset();
 }
 
 void Pilot::GetUnstuck() {

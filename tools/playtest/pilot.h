@@ -138,6 +138,10 @@ private:
     void OpenDoorAhead(Vec3 point);
     void MindTheCeiling(std::span<const Ref<Collider>> crawlSpaces);
     void Climb(NavLinkEnds ladder);
+    /// Up or down the ladder from wherever he is on it, to its end, facing the way that it leads off.
+    void ClimbOn(NavLinkEnds ladder, Vec3 heading);
+    /// Whether he hangs on the ladder, between its foot and its top.
+    bool OnLadder(NavLinkEnds ladder);
     void GetUnstuck();
     void Halt();
 
@@ -157,6 +161,8 @@ private:
     bool sneaking = true;
     double timeLimit = 120;
     bool crawling = false;
+    /// The ladder that he is on, until he is off at its end.
+    std::optional<NavLinkEnds> ladder;
     /// Running from a chaser, he does not linger at doors.
     bool fleeing = false;
     float dodgeSide = 1;
