@@ -24,6 +24,13 @@ LayerMask SightLayers(World& world) {
     return layers;
 }
 
+/// An enemy on duty, with a behaviour, and not cured: one that may yet come after him.
+bool InPlay(const SceneObject& enemy, const Ref<IEnemyBehaviour>& behaviour) {
+    const Ref<IEnemyDuty> duty = enemy.Find<IEnemyDuty>();
+    const Ref<IEnemyCurable> cure = enemy.Find<IEnemyCurable>();
+    return enemy.IsActive() && (!duty || duty->Status().IsOnDuty()) && behaviour && !(cure && cure->IsCured());
+}
+
 /// Some step on a trap unharmed: it has nothing to hold them with.
 bool HoldsInTrap(const SceneObject& enemy) {
     if (!enemy.Find<ITrappable>()) return false;
@@ -38,13 +45,9 @@ std::vector<Sighting> Lookout::Watchers() {
     std::vector<Sighting> watchers;
     for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
         const SceneObject& object = ai.As<Component>()->GetObject();
-        const Ref<IEnemyDuty> duty = object.Find<IEnemyDuty>();
         const Ref<IKillable> body = object.Find<IKillable>();
-        const Ref<IEnemyCurable> cure = object.Find<IEnemyCurable>();
         const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
-        if (!object.IsActive() || (duty && !duty->Status().IsOnDuty()) || (body && !body->IsAlive()) || !behaviour)
-            continue;
-        if (cure && cure->IsCured()) continue;
+        if (!InPlay(object, behaviour) || (body && !body->IsAlive())) continue;
 
         WatchFalls(object);
         Sighting sighting{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};
@@ -90,13 +93,9 @@ std::vector<Sighting> Lookout::Risers() {
     std::vector<Sighting> risers;
     for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
         const SceneObject& object = ai.As<Component>()->GetObject();
-        const Ref<IEnemyDuty> duty = object.Find<IEnemyDuty>();
         const Ref<IKillable> body = object.Find<IKillable>();
-        const Ref<IEnemyCurable> cure = object.Find<IEnemyCurable>();
         const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
-        if (!object.IsActive() || (duty && !duty->Status().IsOnDuty()) || !behaviour || (cure && cure->IsCured())) {
-            continue;
-        }
+        if (!InPlay(object, behaviour)) continue;
         const bool down = StatusOf(object).IsDown() || (body && !body->IsAlive());
         if (!down) continue;
         WatchFalls(object);

@@ -353,15 +353,19 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             const bool fallen = blocker && std::ranges::any_of(lookout.Fallen(), [&](Vec3 body) {
                                     return Distance(body, *blocker) < 0.1f;
                                 });
-            if (fallen && asides < kMostAsides && Sneaking()) {
+            // The time that he waits aside is not the walk's.
+            const auto standAside = [&](Vec3 body) {
                 ++asides;
                 blockedChecks = 0;
                 const double aside = game.Now();
-                if (StandAside(goal, *blocker)) {
+                if (StandAside(goal, body)) {
                     deadline += game.Now() - aside;
                     added += game.Now() - aside;
                 }
                 lastChecked = game.Feet();
+            };
+            if (fallen && asides < kMostAsides && Sneaking()) {
+                standAside(*blocker);
                 nextCheck = game.Now() + kProgressSeconds;
                 continue;
             }
@@ -369,14 +373,7 @@ void Pilot::WalkTo(Vec3 goal, const std::function<bool()>& arrived) {
             // Going on regardless of those about his way, he still does not wait at the side of one that will catch
             // him when it is up, but only a few times in one walk.
             if (blocker && ++blockedChecks > 1 && asides < kMostAsides && Sneaking()) {
-                ++asides;
-                blockedChecks = 0;
-                const double aside = game.Now();
-                if (StandAside(goal, *blocker)) {
-                    deadline += game.Now() - aside;
-                    added += game.Now() - aside;
-                }
-                lastChecked = game.Feet();
+                standAside(*blocker);
             } else if (!steppedRound) {
                 GetUnstuck();
             }
