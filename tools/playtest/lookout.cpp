@@ -39,6 +39,22 @@ bool HoldsInTrap(const SceneObject& enemy) {
     });
 }
 
+/// Lying where it fell, in a trap, knocked down or killed, for a while or for good.
+bool IsDown(const SceneObject& enemy) {
+    const Ref<IKillable> body = enemy.Find<IKillable>();
+    return StatusOf(enemy).IsDown() || (body && !body->IsAlive());
+}
+
+/// What is seen of an enemy from where it stands, with its eyes at a man's height.
+Sighting SightingOf(const SceneObject& enemy, IAI& ai, IEnemyBehaviour& behaviour) {
+    Sighting sighting{.name = enemy.Name(), .feet = ai.Position(), .state = behaviour.MyState()};
+    sighting.eyes = sighting.feet + kUp * kEnemyEyeHeight;
+    const Ref<IEnemyWalker> walker = enemy.Find<IEnemyWalker>();
+    sighting.speed = walker ? walker->Speed() : 0;
+    sighting.trappable = HoldsInTrap(enemy);
+    return sighting;
+}
+
 }  // namespace
 
 std::vector<Sighting> Lookout::Watchers() {
@@ -50,14 +66,10 @@ std::vector<Sighting> Lookout::Watchers() {
         if (!InPlay(object, behaviour) || (body && !body->IsAlive())) continue;
 
         WatchFalls(object);
-        Sighting sighting{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};
+        Sighting sighting = SightingOf(object, *ai, *behaviour);
         const Ref<IEnemySeeTarget> sight = object.Find<IEnemySeeTarget>();
-        const Ref<Transform> eyes = sight ? sight->OriginPoint() : nullptr;
-        sighting.eyes = eyes ? eyes->Position() : sighting.feet + kUp * kEnemyEyeHeight;
+        if (const Ref<Transform> eyes = sight ? sight->OriginPoint() : nullptr) sighting.eyes = eyes->Position();
         sighting.seesPlayer = ai->SeePlayer();
-        const Ref<IEnemyWalker> walker = object.Find<IEnemyWalker>();
-        sighting.speed = walker ? walker->Speed() : 0;
-        sighting.trappable = HoldsInTrap(object);
         watchers.push_back(std::move(sighting));
     }
     return watchers;
@@ -82,9 +94,7 @@ std::vector<Vec3> Lookout::Fallen() {
     std::vector<Vec3> fallen;
     for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
         const SceneObject& object = ai.As<Component>()->GetObject();
-        if (!object.IsActive()) continue;
-        const Ref<IKillable> body = object.Find<IKillable>();
-        if (StatusOf(object).IsDown() || (body && !body->IsAlive())) fallen.push_back(ai->Position());
+        if (object.IsActive() && IsDown(object)) fallen.push_back(ai->Position());
     }
     return fallen;
 }
@@ -93,20 +103,12 @@ std::vector<Sighting> Lookout::Risers() {
     std::vector<Sighting> risers;
     for (const Ref<IAI>& ai : game.GetWorld().GetScene().FindAll<IAI>()) {
         const SceneObject& object = ai.As<Component>()->GetObject();
-        const Ref<IKillable> body = object.Find<IKillable>();
         const Ref<IEnemyBehaviour> behaviour = ai->EnemyBehaviour();
-        if (!InPlay(object, behaviour)) continue;
-        const bool down = StatusOf(object).IsDown() || (body && !body->IsAlive());
-        if (!down) continue;
+        if (!InPlay(object, behaviour) || !IsDown(object)) continue;
         WatchFalls(object);
         if (falls[object.Name()].forGood) continue;
         // It gets up where it lies, and looks out from a man's height again.
-        Sighting riser{.name = object.Name(), .feet = ai->Position(), .state = behaviour->MyState()};
-        riser.eyes = riser.feet + kUp * kEnemyEyeHeight;
-        const Ref<IEnemyWalker> walker = object.Find<IEnemyWalker>();
-        riser.speed = walker ? walker->Speed() : 0;
-        riser.trappable = HoldsInTrap(object);
-        risers.push_back(std::move(riser));
+        risers.push_back(SightingOf(object, *ai, *behaviour));
     }
     return risers;
 }

@@ -17,6 +17,15 @@ protected:
 /// Far above the level, where nothing stands in the way of a look.
 constexpr Vec3 kSky{0, 100, 0};
 
+/// An enemy that stands at the spot and looks that way, as far as 10 m and 75 degrees to either side.
+Gaze Standing(Vec3 feet, Vec3 facing = kForward) {
+    return {.enemy = {.feet = feet, .eyes = feet + kUp * 1.6f},
+            .facing = facing,
+            .range = 10,
+            .fieldAngle = 75,
+            .way = {feet}};
+}
+
 TEST_F(Foresee, AnEnemySeesAheadWithinItsRangeAndCloseByFromAnySide) {
     const Gaze enemy{
         .enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f}, .facing = kForward, .range = 10, .fieldAngle = 75};
@@ -64,12 +73,9 @@ TEST_F(Foresee, AWalkingEnemyIsFollowedAlongItsWayAndLooksWhereItGoes) {
 
 TEST_F(Foresee, AnEnemyThatWillSeeHimOrMeetHimOnHisWayIsTheSpotter) {
     // It comes along the line that he walks down, towards him.
-    const Gaze coming{.enemy = {.feet = kSky + kForward * 20.f, .eyes = kSky + kForward * 20.f + kUp * 1.6f},
-                      .facing = -kForward,
-                      .range = 10,
-                      .fieldAngle = 75,
-                      .way = {kSky + kForward * 20.f, kSky},
-                      .pace = 3};
+    Gaze coming = Standing(kSky + kForward * 20.f, -kForward);
+    coming.way = {kSky + kForward * 20.f, kSky};
+    coming.pace = 3;
     const std::vector<Gaze> enemies{coming};
     const Course towards{{kSky, kSky + kForward * 20.f}, 3.6f};
     EXPECT_EQ(foresight.Spotter(enemies, towards, 1), nullptr);
@@ -84,12 +90,9 @@ TEST_F(Foresee, AnEnemyThatWillSeeHimOrMeetHimOnHisWayIsTheSpotter) {
 
 TEST_F(Foresee, AnEnemyThatComesToTheEndOfItsWayLooksAboutIt) {
     // It walks away from him, with its back to him, and stops 2 m on.
-    const Gaze walker{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
-                      .facing = kForward,
-                      .range = 10,
-                      .fieldAngle = 75,
-                      .way = {kSky, kSky + kForward * 2.f},
-                      .pace = 2};
+    Gaze walker = Standing(kSky);
+    walker.way = {kSky, kSky + kForward * 2.f};
+    walker.pace = 2;
     const std::vector<Gaze> enemies{walker};
     const Course behind{{kSky - kForward * 3.f}, 0};
     EXPECT_EQ(foresight.Spotter(enemies, behind, 1), nullptr);
@@ -105,11 +108,7 @@ TEST_F(Foresee, AnEnemyThatComesToTheEndOfItsWayLooksAboutIt) {
 
 TEST_F(Foresee, AnEnemyThatHasOnlyJustStoppedTurnsToGoOnUnlessItRests) {
     // It stands with its back to him.
-    const Gaze stopped{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
-                       .facing = kForward,
-                       .range = 10,
-                       .fieldAngle = 75,
-                       .way = {kSky}};
+    const Gaze stopped = Standing(kSky);
     const Course behind{{kSky - kForward * 3.f}, 0};
     struct Example {
         State state;
@@ -133,12 +132,9 @@ TEST_F(Foresee, AnEnemyThatHasOnlyJustStoppedTurnsToGoOnUnlessItRests) {
 TEST_F(Foresee, StandingHeLooksAheadUntilWhoeverComesToStandInSightOfHimLooksAbout) {
     const Vec3 spot = kSky - kForward * 3.f;
     // It walks away from him at 2 m a second and stops 4 m on, 2 s from now; its eyes are shut on the way back.
-    Gaze away{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
-              .facing = kForward,
-              .range = 10,
-              .fieldAngle = 75,
-              .way = {kSky, kSky + kForward * 4.f},
-              .pace = 2};
+    Gaze away = Standing(kSky);
+    away.way = {kSky, kSky + kForward * 4.f};
+    away.pace = 2;
     // Another stops as soon, but beyond its sight of him.
     Gaze far = away;
     far.way = {kSky, kSky + kForward * 12.f};
@@ -208,11 +204,7 @@ TEST_F(Foresee, TheNearestThatACourseComesToAnEnemyCountsOnlyHisStorey) {
 }
 
 TEST_F(Foresee, TheStretchInTheOpenLastsUntilHeIsOutOfEveryEnemysReach) {
-    const Gaze enemy{.enemy = {.feet = kSky, .eyes = kSky + kUp * 1.6f},
-                     .facing = kForward,
-                     .range = 10,
-                     .fieldAngle = 75,
-                     .way = {kSky}};
+    const Gaze enemy = Standing(kSky);
     Gaze asleep = enemy;
     asleep.looking = false;
     const Vec3 near = kSky + kRight * 5.f;
