@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/element_probe.h"
 #include "game/core/interfaces/settings.h"
+#include "game/interaction/interfaces/hiding.h"
 #include "game/interaction/interfaces/interactable.h"
 
 namespace vorn::playtest {
@@ -41,6 +42,7 @@ constexpr float kWayStep = 0.5f;
 constexpr float kCatchMargin = 1.5f;
 constexpr float kFirstSteps = 4;
 constexpr float kBodyRadius = 0.4f;
+constexpr float kBodyHeight = 1.8f;
 constexpr float kHiddenWorth = 5;
 /// What a refuge is worth more where the chaser will not see him as he gets there.
 constexpr float kLostWorth = 8;
@@ -157,6 +159,20 @@ std::vector<Vec3> AimPoints(const SceneObject& object) {
 }  // namespace
 
 std::string Text(Vec3 point) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z); }
+
+std::vector<Bounds> HidingPlaces(World& world) {
+    std::vector<Bounds> places;
+    for (const Ref<IHidingSpot>& place : world.GetScene().FindAll<IHidingSpot>()) {
+        const Ref<Collider> volume = place.As<Component>()->GetObject().Find<Collider>();
+        if (volume && volume->IsTrigger()) places.push_back(volume->GetBounds());
+    }
+    return places;
+}
+
+bool InHidingPlace(Vec3 feet, std::span<const Bounds> places) {
+    const Bounds body = Bounds::Around(feet + kUp * (kBodyHeight / 2), {2 * kBodyRadius, kBodyHeight, 2 * kBodyRadius});
+    return std::ranges::any_of(places, [&](const Bounds& place) { return place.Overlaps(body); });
+}
 
 void Pilot::LookAt(Vec3 point) {
     for (int attempt = 0; attempt < kAimAttempts; ++attempt) {
@@ -755,6 +771,9 @@ std::vector<Sighting> Pilot::Searchers() {
 void Pilot::ForSpotsAround(std::initializer_list<float> radii, const std::function<void(Vec3, float)>& visit) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     const Vec3 feet = game.Feet();
+    // A wardrobe or a chest whose lid stands open is on the mesh, and out of everybody's sight, but walking into it
+    // hides him there with what he holds put away: nobody who hunts him passes it by, and nothing can be put down.
+    const std::vector<Bounds> hidingPlaces = HidingPlaces(game.GetWorld());
     // The stairs are the best way out of a room, so the storeys above and below count too.
     // Halfway up the stairs, the floors are half a storey away.
     for (const float storey : {0.f, kStoreyHeight, -kStoreyHeight, kStoreyHeight / 2, -kStoreyHeight / 2}) {
@@ -763,7 +782,9 @@ void Pilot::ForSpotsAround(std::initializer_list<float> radii, const std::functi
                 const Vec3 around =
                     feet + kUp * storey + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
                 const std::optional<Vec3> spot = navigation.NearestPoint(around, 1.5f);
-                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop) continue;
+                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop || InHidingPlace(*spot, hidingPlaces)) {
+                    continue;
+                }
                 visit(*spot, 2 * radius + 4 + std::abs(storey) * 3);
             }
         }
@@ -927,13 +948,16 @@ std::pair<float, std::optional<Vec3>> Pilot::OnwardLead(Vec3 refuge, float run, 
     // Farther on, only the storey that he will be on then is looked at.
     static constexpr std::array kStoreys{0.f, kStoreyHeight / 2, -kStoreyHeight / 2};
     const std::span<const float> storeys = depth > 1 ? std::span{kStoreys} : std::span{kStoreys}.first(1);
+    const std::vector<Bounds> hidingPlaces = HidingPlaces(game.GetWorld());
     for (const float storey : storeys) {
         for (const float radius : {10.f, 20.f}) {
             for (int bearing = 0; bearing < 360; bearing += 45) {
                 const Vec3 around =
                     refuge + kUp * storey + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
                 const std::optional<Vec3> spot = navigation.NearestPoint(around, 1.5f);
-                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop) continue;
+                if (!spot || std::abs(spot->y - around.y) > kStoreyDrop || InHidingPlace(*spot, hidingPlaces)) {
+                    continue;
+                }
                 if (!navigation.FindPath(refuge, *spot, scratch) || scratch.status != NavPathStatus::Complete) continue;
                 const float further = scratch.Length();
                 if (further > 2 * radius + 4) continue;

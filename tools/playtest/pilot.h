@@ -17,6 +17,11 @@ inline constexpr float kStoreyHeight = 3.5f;
 /// A point as the pilot's lines in the log write it.
 std::string Text(Vec3 point);
 
+/// The volumes of the wardrobes, chests and cupboards that hide whoever walks into them.
+std::vector<Bounds> HidingPlaces(World& world);
+/// Whether a man who stood there would be inside one of them.
+bool InHidingPlace(Vec3 feet, std::span<const Bounds> places);
+
 /// Gets the player about the level as a person would, with nothing but the controls. What cannot be done throws.
 class Pilot {
 public:

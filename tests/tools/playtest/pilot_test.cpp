@@ -45,5 +45,23 @@ TEST_F(Walking, ALidLeftOpenAcrossTheHallIsShutOnTheWayPast) {
     EXPECT_FALSE(opening->IsOpen());
 }
 
+TEST_F(Walking, TheInsideOfAWardrobeIsNoSpotToStandOn) {
+    Start();
+    // Walking into a wardrobe, a chest or a cupboard whose lid stands open hides him there, with what he holds put
+    // away, until he opens it again: no refuge, shelter or way on is chosen in one.
+    const std::vector<Bounds> places = HidingPlaces(game.GetWorld());
+    const auto floorUnder = [&](std::string_view name) {
+        const Vec3 middle = game.Object(name).GetTransform().Position();
+        return Vec3{middle.x, 0, middle.z};
+    };
+    EXPECT_TRUE(InHidingPlace(floorUnder("GardenCupboard/Spot/Inside"), places));
+    EXPECT_TRUE(InHidingPlace(floorUnder("HallWardrobe/Spot/Inside"), places));
+    // A step out in front of the garden's cupboard, as the pilot stood on the way into it.
+    EXPECT_FALSE(InHidingPlace({-1.1f, 0, -1.9f}, places));
+    EXPECT_FALSE(InHidingPlace(floorUnder("GardenZone"), places));
+    // On the storey above, the hall's wardrobe is not in the way.
+    EXPECT_FALSE(InHidingPlace(floorUnder("HallWardrobe/Spot/Inside") + Vec3{0, kStoreyHeight, 0}, places));
+}
+
 }  // namespace
 }  // namespace vorn::playtest
