@@ -135,27 +135,23 @@ bool Lookout::InLineOfSight(const Sighting& enemy, Vec3 feet) {
                                          Triggers::Ignore);
 }
 
-std::vector<float> Lookout::ShutDoorsAlong(std::span<const Vec3> way) {
+int Lookout::ShutDoorsOn(std::span<const Vec3> way) {
     World& world = game.GetWorld();
     const LayerMask doors = LayerMask::Of(world.GetProject().FindLayer("Doors").value());
-    std::vector<float> along;
-    float walked = 0;
+    int shut = 0;
     for (std::size_t corner = 1; corner < way.size(); ++corner) {
         // At the height of a door handle, above the thresholds and below the lintels.
         const Vec3 from = way[corner - 1] + kUp;
         const Vec3 to = way[corner] + kUp;
         const float length = Distance(from, to);
-        if (length >= 0.05f) {
-            const std::optional<RayHit> hit =
-                world.Get<Physics>().CastRay({from, (to - from) / length}, length, doors, Triggers::Ignore);
-            const Ref<IOpenClose> door = hit ? hit->collider->BodyObject().Find<IOpenClose>() : nullptr;
-            if (door && !door->IsOpen()) along.push_back(walked + hit->distance);
-        }
-        walked += length;
+        if (length < 0.05f) continue;
+        const std::optional<RayHit> hit =
+            world.Get<Physics>().CastRay({from, (to - from) / length}, length, doors, Triggers::Ignore);
+        if (!hit) continue;
+        const Ref<IOpenClose> door = hit->collider->BodyObject().Find<IOpenClose>();
+        if (door && !door->IsOpen()) ++shut;
     }
-    return along;
+    return shut;
 }
-
-int Lookout::ShutDoorsOn(std::span<const Vec3> way) { return static_cast<int>(ShutDoorsAlong(way).size()); }
 
 }  // namespace vorn::playtest

@@ -47,8 +47,6 @@ public:
     bool InLineOfSight(const Sighting& enemy, Vec3 feet);
     /// The shut doors that a way on the mesh goes through, each of which holds him up while he opens it.
     int ShutDoorsOn(std::span<const Vec3> way);
-    /// How far along the way each of them stands.
-    std::vector<float> ShutDoorsAlong(std::span<const Vec3> way);
 
 private:
     /// How an enemy last fell: for good, or for a while. Only a fall seen since the watch began can say.

@@ -905,19 +905,8 @@ std::vector<Vec3> Pilot::FlightWay(Vec3 refuge, const std::optional<Vec3>& beyon
 
 Pilot::Pursuit Pilot::PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
-    const Course course{{way.begin(), way.end()}, kPlayerSpeed};
-    // At each shut door on the way he stands while he opens it, and the chaser behind him comes on through it.
-    const std::vector<float> doors = lookout.ShutDoorsAlong(way);
-    const auto at = [&](float seconds) {
-        float ran = seconds * kPlayerSpeed;
-        for (const float door : doors) {
-            if (ran <= door) break;
-            ran = std::max(door, ran - kDoorDelay * kPlayerSpeed);
-        }
-        return course.At(ran / kPlayerSpeed);
-    };
-    const float duration = course.Length() / kPlayerSpeed + static_cast<float>(doors.size()) * kDoorDelay;
-    const int steps = static_cast<int>(std::min(duration, kPursuitHorizon) / kPursuitStep);
+    const Course flight{{way.begin(), way.end()}, kPlayerSpeed};
+    const int steps = static_cast<int>(std::min(flight.Length() / kPlayerSpeed, kPursuitHorizon) / kPursuitStep);
     // How long he is held off is played out to the horizon, with him standing at the end of a shorter way.
     const int heldSteps = static_cast<int>(kPursuitHorizon / kPursuitStep);
     Pursuit pursuit{.margin = std::numeric_limits<float>::infinity(), .held = kPursuitHorizon};
@@ -929,7 +918,7 @@ Pilot::Pursuit Pilot::PursuitMargin(std::span<const Vec3> way, std::span<const S
         for (int step = 0; step <= heldSteps; ++step) {
             const float time = static_cast<float>(step) * kPursuitStep;
             if (step > steps && time >= pursuit.held) break;
-            const Vec3 him = at(time);
+            const Vec3 him = flight.At(time);
             const float apart = Distance(chaser, him);
             if (step <= steps) pursuit.margin = std::min(pursuit.margin, apart);
             if (apart < kCaughtWithin) pursuit.held = std::min(pursuit.held, time);
@@ -970,10 +959,8 @@ std::pair<float, std::optional<Vec3>> Pilot::OnwardLead(Vec3 refuge, float run, 
                     continue;
                 }
                 if (!navigation.FindPath(refuge, *spot, scratch) || scratch.status != NavPathStatus::Complete) continue;
-                if (scratch.Length() > 2 * radius + 4) continue;
-                // A shut door on the way on holds him up there as it does on the way to the refuge.
-                const float further = scratch.Length() + static_cast<float>(lookout.ShutDoorsOn(scratch.corners)) *
-                                                             kDoorDelay * kPlayerSpeed;
+                const float further = scratch.Length();
+                if (further > 2 * radius + 4) continue;
                 float lead = std::numeric_limits<float>::infinity();
                 for (const Sighting& enemy : enemies) {
                     const float pace = std::clamp(enemy.speed, 2.5f, 4.f) / kPlayerSpeed;

@@ -53,18 +53,6 @@ public:
     /// Frees him when a bird has knocked him down.
     void Struggle();
 
-    // The chase as the chasers run it.
-    struct Pursuit {
-        /// How near the chasers come to him on the way.
-        float margin = 0;
-        /// How long, in seconds, before one has him, on the way and standing at its end; the horizon if none does.
-        float held = 0;
-    };
-    /// The chase played out along the way, where each chaser runs after where he was at its last look: it is told
-    /// where he is only so often, and runs to that spot by its own way meanwhile. He stands a while at each shut door
-    /// on the way, while the chaser comes on.
-    Pursuit PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies);
-
     void SetTimeLimit(double seconds) { timeLimit = seconds; }
     /// The traps that he has left, as the trap button shows them.
     int TrapsLeft();
@@ -192,6 +180,16 @@ private:
     double nextTrapCheck = 0;
     double nextRestock = 0;
 
+    // The chase as the chasers run it.
+    struct Pursuit {
+        /// How near the chasers come to him on the way.
+        float margin = 0;
+        /// How long, in seconds, before one has him, on the way and standing at its end; the horizon if none does.
+        float held = 0;
+    };
+    /// The chase played out along the way, where each chaser runs after where he was at its last look: it is told
+    /// where he is only so often, and runs to that spot by its own way meanwhile.
+    Pursuit PursuitMargin(std::span<const Vec3> way, std::span<const Sighting> enemies);
     /// His way to the refuge and on beyond it.
     std::vector<Vec3> FlightWay(Vec3 refuge, const std::optional<Vec3>& beyond);
     NavPath pursuitPath;

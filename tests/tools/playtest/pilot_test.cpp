@@ -63,25 +63,5 @@ TEST_F(Walking, TheInsideOfAWardrobeIsNoSpotToStandOn) {
     EXPECT_FALSE(InHidingPlace(floorUnder("HallWardrobe/Spot/Inside") + Vec3{0, kStoreyHeight, 0}, places));
 }
 
-TEST_F(Walking, AChaserCloseBehindHasHimAtAShutDoorOnHisWay) {
-    Start();
-    // Along the cellar's passage and through the brine room's door, with a chaser as fast as he is 3.5 m behind.
-    const std::vector<Vec3> way{{16, -3.5f, 7.5f}, {20, -3.5f, 7.2f}, {20, -3.5f, 3.5f}};
-    const Sighting chaser{.name = "Vorn",
-                          .feet = {12.5f, -3.5f, 7.5f},
-                          .eyes = {12.5f, -1.9f, 7.5f},
-                          .state = State::FollowPlayer,
-                          .speed = Pilot::kPlayerSpeed};
-    const Ref<IOpenClose> door = game.Object("BrineDoor/Leaf").Find<IOpenClose>();
-    ASSERT_TRUE(door);
-    ASSERT_FALSE(door->IsOpen());
-    // He stands at the door while he opens it, and the chaser comes on.
-    EXPECT_LT(pilot.PursuitMargin(way, std::array{chaser}).margin, 1.3f);
-    (void)door->SetOpen(true, false);
-    game.Wait(1.5);
-    ASSERT_TRUE(door->IsOpen());
-    EXPECT_GT(pilot.PursuitMargin(way, std::array{chaser}).margin, 2.f);
-}
-
 }  // namespace
 }  // namespace vorn::playtest
