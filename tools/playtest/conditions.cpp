@@ -2,6 +2,8 @@
 
 #include "controls.h"
 #include "engine/audio/audio.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/element_probe.h"
 #include "engine/ui/label.h"
@@ -79,6 +81,40 @@ bool IsWalking(GameProbe& game, Arguments a) {
     return walker && walker->RemainingDistanceToDestination() > 0.5f;
 }
 
+/// Nearer than this, a gun held up would touch the enemy's body, and does not fire.
+constexpr float kTooCloseToShoot = 1.2f;
+/// How far from his eyes the muzzle of a gun in his hand may be.
+constexpr float kMuzzleOffset = 0.35f;
+
+/// A shot would reach it: it is on its legs, within so many metres and no nearer than a gun fires, and the first thing
+/// that a line to the middle of its body meets is that body, from his eyes and from beside them on the right and
+/// below, where the muzzle of a gun in his right hand is: a charge flies from the muzzle, and one at a body only just
+/// in sight past the edge of a doorway strikes the doorway.
+bool HasInAim(GameProbe& game, Arguments a) {
+    const SceneObject& enemy = game.Object(a[0]);
+    const Ref<IKillable> body = enemy.Find<IKillable>();
+    if (body && !body->IsAlive()) return false;
+    const Vec3 eyes = game.Eyes().Position();
+    const Vec3 middle = MiddleOfBody(enemy);
+    const float distance = Distance(eyes, middle);
+    if (distance < kTooCloseToShoot || distance > ToNumber(a[1])) return false;
+    World& world = game.GetWorld();
+    LayerMask layers;
+    for (const std::string_view name : {"Default", "Doors", "Enemies"}) {
+        layers = layers | LayerMask::Of(world.GetProject().FindLayer(name).value());
+    }
+    const Vec3 right = Facing(middle - eyes) * kRight * kMuzzleOffset;
+    return std::ranges::all_of(std::array{Vec3{}, right, right * 0.5f - kUp * kMuzzleOffset}, [&](Vec3 offset) {
+        const std::optional<RayHit> hit =
+            world.Get<Physics>().CastLine(eyes + offset, middle, layers, Triggers::Ignore);
+        if (!hit) return false;
+        for (const SceneObject* part = &hit->collider->GetObject(); part; part = part->Parent()) {
+            if (part == &enemy) return true;
+        }
+        return false;
+    });
+}
+
 bool IsActive(GameProbe& game, Arguments name) {
     const Ref<SceneObject> object = game.FindObject(name[0]);
     return object && object->IsActive();
@@ -109,6 +145,7 @@ constexpr auto kKinds = std::to_array<ConditionKind>({
     {"looks", 1, [](GameProbe& game, Arguments a) { return game.Looks(a[0]); }},
     {"noise", 1, [](GameProbe& game, Arguments a) { return game.NoiseLevel() >= ToNumber(a[0]); }},
     {"walking", 1, IsWalking},
+    {"aim", 2, HasInAim},
     {"down", 1, [](GameProbe& game, Arguments a) { return !game.Object(a[0]).Require<IKillable>().IsAlive(); }},
     {"control", 0, [](GameProbe& game, Arguments) { return game.HasControl(); }},
     {"touch", 0, [](GameProbe& game, Arguments) { return Controls{game}.UsesTouch(); }},
@@ -140,6 +177,11 @@ std::string CodeOf(GameProbe& game, const std::string& argument) {
 }
 
 }  // namespace
+
+Vec3 MiddleOfBody(const SceneObject& enemy) {
+    const Ref<Collider> shape = enemy.Find<Collider>();
+    return shape ? shape->GetBounds().Center() : enemy.GetTransform().Position() + kUp;
+}
 
 Condition ReadCondition(GameProbe& game, Words& words) {
     const Condition first = ReadSimpleCondition(game, words);

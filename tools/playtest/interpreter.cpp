@@ -68,6 +68,7 @@ Interpreter::Command Interpreter::FindCommand(std::string_view name) {
         {"slide", &Interpreter::Slide},   {"do", &Interpreter::Do},         {"move", &Interpreter::Move},
         {"look", &Interpreter::Look},     {"walk", &Interpreter::Walk},     {"select", &Interpreter::Select},
         {"use", &Interpreter::Use},       {"take", &Interpreter::Take},     {"sneak", &Interpreter::Sneak},
+        {"aim", &Interpreter::Aim},
     };
     const auto found = kCommands.find(name);
     return found == kCommands.end() ? nullptr : found->second;
@@ -275,6 +276,12 @@ void Interpreter::Move(Words& words) {
 void Interpreter::Look(Words& words) {
     if (words.AtNumber()) return pilot.LookAt(ReadPoint(words));
     pilot.LookAt(game.Object(words.Next()));
+}
+
+void Interpreter::Aim(Words& words) {
+    const SceneObject& enemy = game.Object(words.Next());
+    // It may walk on while he turns: he turns to where it is now, and again.
+    for (int turn = 0; turn < 2; ++turn) pilot.LookAt(MiddleOfBody(enemy));
 }
 
 void Interpreter::Walk(Words& words) {

@@ -50,6 +50,7 @@ private:
     void Do(Words& words);
     void Move(Words& words);
     void Look(Words& words);
+    void Aim(Words& words);
     void Walk(Words& words);
     void Select(Words& words);
     void Use(Words& words);
