@@ -294,7 +294,9 @@ void Pilot::Select(const SceneObject& object) {
         LookAt(*target);
         if (game.WaitFor([&] { return HasSelected(*target); }, 2)) return;
     }
-    throw Failure(fmt::format("the crosshair does not select {} from {}", target->Path(), Text(game.Feet())));
+    const Ref<ISelectable> selected = game.Player().ItemsSelector()->ItemSelected();
+    throw Failure(fmt::format("the crosshair does not select {} from {}{}", target->Path(), Text(game.Feet()),
+                              selected ? fmt::format(", but {}", selected.As<Component>()->GetObject().Path()) : ""));
 }
 
 bool Pilot::HasSelected(const SceneObject& object) {
@@ -1124,6 +1126,8 @@ bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
             }
             continue;
         }
+        // A video for traps stops the game while it plays, and what he waits for with it: its time is not the wait's.
+        deadline += game.Now() - before;
         if (!game.HasControl()) Struggle();
         game.Frame();
     }
