@@ -169,6 +169,21 @@ std::vector<Bounds> HidingPlaces(World& world) {
     return places;
 }
 
+bool ComesOnTo(std::span<const Vec3> way, Vec3 body) {
+    if (way.empty()) return false;
+    const auto off = [&](Vec3 point) {
+        return std::abs(point.y - body.y) < kStoreyHeight / 2 ? Length(Flattened(point - body))
+                                                              : std::numeric_limits<float>::infinity();
+    };
+    // Pressed against it, he may go off to the side or back, but not on into it.
+    const float now = off(way.front());
+    const Course course{{way.begin(), way.end()}, 1};
+    for (float along = kWayStep / 2; along <= course.Length(); along += kWayStep / 2) {
+        if (off(course.At(along)) < std::min(now, kBlockingClearance) - 0.05f) return true;
+    }
+    return false;
+}
+
 bool InHidingPlace(Vec3 feet, std::span<const Bounds> places) {
     const Bounds body = Bounds::Around(feet + kUp * (kBodyHeight / 2), {2 * kBodyRadius, kBodyHeight, 2 * kBodyRadius});
     return std::ranges::any_of(places, [&](const Bounds& place) { return place.Overlaps(body); });
@@ -279,7 +294,9 @@ void Pilot::Select(const SceneObject& object) {
         LookAt(*target);
         if (game.WaitFor([&] { return HasSelected(*target); }, 2)) return;
     }
-    throw Failure(fmt::format("the crosshair does not select {} from {}", target->Path(), Text(game.Feet())));
+    const Ref<ISelectable> selected = game.Player().ItemsSelector()->ItemSelected();
+    throw Failure(fmt::format("the crosshair does not select {} from {}{}", target->Path(), Text(game.Feet()),
+                              selected ? fmt::format(", but {}", selected.As<Component>()->GetObject().Path()) : ""));
 }
 
 bool Pilot::HasSelected(const SceneObject& object) {
@@ -501,6 +518,7 @@ bool Pilot::Evade() {
     const ScopeExit letGo{[this] {
         controls.LetGo();
         fleeing = false;
+        blockers.clear();
     }};
     fleeing = true;
     const std::vector<Ref<Collider>> crawlSpaces = CrawlSpaces();
@@ -523,7 +541,19 @@ bool Pilot::Evade() {
         if (game.Now() >= nextCheck) {
             const bool stuck = flight && Distance(game.Feet(), lastChecked) < kLeastProgress &&
                                Distance(flight->refuge, game.Feet()) > 2 * kArrivalDistance;
-            if (stuck && !ShutWhatBars(flight->refuge)) StepRound(flight->refuge);
+            if (stuck && !ShutWhatBars(flight->refuge)) {
+                // A body in the way stays in it, and the mesh's way to a refuge beyond it leads back into it from
+                // wherever he steps: he steps to where the way on goes by it, or runs for another refuge on a way
+                // that does not pass it.
+                const std::optional<Vec3> body = BodyInTheWay(flight->refuge);
+                if (body) blockers.push_back(*body);
+                if (!StepRound(flight->refuge) && body && PastABlocker(FlightWay(flight->refuge, std::nullopt))) {
+                    fmt::print("[{:7.1f}] turns from the body at {} in his way to {}\n", game.Now(), Text(*body),
+                               Text(flight->refuge));
+                    flight.reset();
+                    nextPlan = game.Now();
+                }
+            }
             nextCheck = game.Now() + kProgressSeconds;
             lastChecked = game.Feet();
         }
@@ -549,6 +579,11 @@ bool Pilot::Evade() {
             continue;
         }
         if (!hunters.empty() && (game.Now() >= nextPlan || arrived)) {
+            // One that has got up or walked on is no longer in his way.
+            const std::vector<Vec3> bodies = lookout.Bodies();
+            std::erase_if(blockers, [&](Vec3 blocker) {
+                return std::ranges::none_of(bodies, [&](Vec3 body) { return Distance(body, blocker) < 0.5f; });
+            });
             const std::optional<Flight> found = FindRefuge(hunters, Bystanders(hunters), flight);
             if (found && (!flight || Distance(found->refuge, flight->refuge) > 1)) {
                 fmt::print("[{:7.1f}] runs for {} from {}\n", game.Now(), Text(found->refuge), Text(game.Feet()));
@@ -603,7 +638,9 @@ bool Pilot::StepRound(Vec3 towards) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     std::optional<Vec3> best;
     float bestScore = -std::numeric_limits<float>::infinity();
-    for (const float radius : {1.2f, 1.8f}) {
+    // Past a body that bars the way on, a step may have to be a little longer.
+    for (const float radius : {1.2f, 1.8f, 2.4f}) {
+        if (radius > 2 && blockers.empty()) break;
         for (int bearing = 0; bearing < 360; bearing += 30) {
             const Vec3 around = feet + AroundAxis(kUp, static_cast<float>(bearing)) * kForward * radius;
             const std::optional<Vec3> spot = navigation.NearestPoint(around, 0.3f);
@@ -615,8 +652,11 @@ bool Pilot::StepRound(Vec3 towards) {
             }
             const float clear = nearest(*spot);
             if (clear < kBodyClearance || closesIn(*spot)) continue;
-            // Away from the bodies, and on towards where he is going if he can.
-            const float onward = navigation.FindPath(*spot, towards, scratch) ? scratch.Length() : 1000;
+            // Away from the bodies, and on towards where he is going if he can; not to where the way on leads
+            // back into one that bars it.
+            const bool found = navigation.FindPath(*spot, towards, scratch);
+            if (found && PastABlocker(scratch.corners)) continue;
+            const float onward = found ? scratch.Length() : 1000;
             const float score = clear - onward * 0.2f;
             if (score > bestScore) {
                 bestScore = score;
@@ -892,6 +932,10 @@ std::optional<Pilot::Flight> Pilot::FindRefuge(std::span<const Sighting> enemies
     return best;
 }
 
+bool Pilot::PastABlocker(std::span<const Vec3> way) {
+    return std::ranges::any_of(blockers, [&](Vec3 blocker) { return ComesOnTo(way, blocker); });
+}
+
 std::vector<Vec3> Pilot::FlightWay(Vec3 refuge, const std::optional<Vec3>& beyond) {
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     std::vector<Vec3> way;
@@ -994,6 +1038,7 @@ std::optional<Pilot::RefugeValue> Pilot::RefugeWorth(Vec3 spot, std::span<const 
     const float length = scratch.Length();
     if (length > longest) return {};
     const std::vector<Vec3> way = scratch.corners;
+    if (PastABlocker(way)) return {};
     // A shut door on his way holds him up as long as a few metres of running would.
     const float delayed = length + static_cast<float>(lookout.ShutDoorsOn(way)) * kDoorDelay * kPlayerSpeed;
     // At the foot of a ladder he lines up with it and looks up before he climbs, within the reach of one close behind.
@@ -1081,6 +1126,8 @@ bool Pilot::WaitFor(const std::function<bool()>& condition, double seconds) {
             }
             continue;
         }
+        // A video for traps stops the game while it plays, and what he waits for with it: its time is not the wait's.
+        deadline += game.Now() - before;
         if (!game.HasControl()) Struggle();
         game.Frame();
     }

@@ -22,6 +22,10 @@ std::vector<Bounds> HidingPlaces(World& world);
 /// Whether a man who stood there would be inside one of them.
 bool InHidingPlace(Vec3 feet, std::span<const Bounds> places);
 
+/// Whether the way, from where he stands at its start, comes on to an enemy's body that stands or lies there: nearer
+/// than a step clear of it, or nearer than he is already.
+bool ComesOnTo(std::span<const Vec3> way, Vec3 body);
+
 /// Gets the player about the level as a person would, with nothing but the controls. What cannot be done throws.
 class Pilot {
 public:
@@ -193,6 +197,12 @@ private:
     /// His way to the refuge and on beyond it.
     std::vector<Vec3> FlightWay(Vec3 refuge, const std::optional<Vec3>& beyond);
     NavPath pursuitPath;
+    /// The bodies that have stood in his way on the run and kept him from getting by, as one caught in a trap in a
+    /// passage does: the mesh knows nothing of them, so each way that it gives him leads back into them. While they
+    /// stay where they are, he runs for no refuge that his way takes him past them to.
+    std::vector<Vec3> blockers;
+    /// Whether the way comes on to one of them from where he stands.
+    bool PastABlocker(std::span<const Vec3> way);
 };
 
 }  // namespace vorn::playtest

@@ -1,5 +1,6 @@
 #include "playtest/pilot.h"
 
+#include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/interaction/interfaces/interactable.h"
@@ -61,6 +62,31 @@ TEST_F(Walking, TheInsideOfAWardrobeIsNoSpotToStandOn) {
     EXPECT_FALSE(InHidingPlace(floorUnder("GardenZone"), places));
     // On the storey above, the hall's wardrobe is not in the way.
     EXPECT_FALSE(InHidingPlace(floorUnder("HallWardrobe/Spot/Inside") + Vec3{0, kStoreyHeight, 0}, places));
+}
+
+TEST_F(Walking, AWayToARefugePastABodyInTheBoathousePassageLeadsIntoIt) {
+    Start();
+    // Vorn lies in a trap in the boathouse's passage, and the pilot, run up against him from the south, stands beside
+    // him; on the run he made for a refuge beyond him, by the pump hall's door, and then stepped round him to the side
+    // by the oilskin locker, over and over.
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    const Vec3 vorn{18.1f, -3.5f, -31.6f};
+    const auto way = [&](Vec3 from, Vec3 to) {
+        NavPath path;
+        EXPECT_TRUE(navigation.FindPath(from, to, path));
+        return path.corners;
+    };
+    const Vec3 beside{18.5f, -3.5f, -32.4f};
+    const Vec3 steppedRound{19.5f, -3.5f, -32.4f};
+    const Vec3 beyond{1.2f, 0, -16.2f};
+    // The mesh's way past him leads into him, from where he stood and from the spot that he stepped round to.
+    EXPECT_TRUE(ComesOnTo(way(beside, beyond), vorn));
+    EXPECT_TRUE(ComesOnTo(way(steppedRound, beyond), vorn));
+    // Back down the passage he keeps clear of him.
+    EXPECT_FALSE(ComesOnTo(way(beside, {18.1f, -3.5f, -37.4f}), vorn));
+    // On the storey above, the same way does not meet him.
+    const Vec3 above = vorn + Vec3{0, kStoreyHeight, 0};
+    EXPECT_FALSE(ComesOnTo(way(beside, beyond), above));
 }
 
 }  // namespace

@@ -60,5 +60,27 @@ TEST_F(Traps, WithNoneLeftAndNobodyAfterHimHeTakesTheThreeThatAVideoPays) {
     EXPECT_EQ(pilot.TrapsLeft(), 3);
 }
 
+TEST_F(Traps, TheVideoThatPaysForTrapsTakesNothingFromAWait) {
+    Start();
+    controls.Perform(Action::Trap);
+    ASSERT_TRUE(game.WaitFor([&] { return pilot.TrapsLeft() == 0; }, 2));
+    game.Wait(1.5);
+    // The video stops the game, and the winch or the timer that he waits on with it: a wait of 10 s is 10 s of play,
+    // besides the time that the video takes, which is the longest that the wait does not look at its condition.
+    const double start = game.Now();
+    double last = start;
+    double video = 0;
+    EXPECT_FALSE(pilot.WaitFor(
+        [&] {
+            video = std::max(video, game.Now() - last);
+            last = game.Now();
+            return false;
+        },
+        10));
+    EXPECT_EQ(pilot.TrapsLeft(), 3);
+    EXPECT_GT(video, 0.5);
+    EXPECT_GT(game.Now() - start, 10 + video - 0.1);
+}
+
 }  // namespace
 }  // namespace vorn::playtest
