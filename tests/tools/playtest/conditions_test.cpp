@@ -3,7 +3,6 @@
 #include <iterator>
 #include <sstream>
 
-#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/enemies/behaviours/interfaces/hits.h"
@@ -15,14 +14,6 @@ namespace {
 
 class Aiming : public OnMedium {
 protected:
-    /// Puts him there, unchecked, looking along +X.
-    void PutPlayerAt(Vec3 feet) {
-        Transform& body = game.Player().PlayerMovement()->CharacterController()->GetTransform();
-        body.SetPosition(feet);
-        body.SetRotation(Facing(Vec3{1, 0, 0}));
-        game.Wait(0.2);
-    }
-
     bool Holds(const std::string& text) {
         std::istringstream stream{text};
         const std::vector<std::string> words{std::istream_iterator<std::string>{stream}, {}};

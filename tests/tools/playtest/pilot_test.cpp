@@ -1,7 +1,6 @@
 #include "playtest/pilot.h"
 
 #include "engine/navigation/navigation.h"
-#include "engine/physics/character_controller.h"
 #include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "tools/playtest/starting.h"
@@ -11,14 +10,6 @@ namespace {
 
 class Walking : public OnMedium {
 protected:
-    /// Puts him there, unchecked, looking along +X.
-    void PutPlayerAt(Vec3 feet) {
-        Transform& body = game.Player().PlayerMovement()->CharacterController()->GetTransform();
-        body.SetPosition(feet);
-        body.SetRotation(Facing(Vec3{1, 0, 0}));
-        game.Wait(0.2);
-    }
-
     Controls controls{game};
     Pilot pilot{game, controls};
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/physics/character_controller.h"
 #include "playtest/interpreter.h"
 #include "support/temporary_folder.h"
 
@@ -36,6 +37,14 @@ inline void StartOnMedium(GameProbe& game, const TemporaryFolder& folder, std::s
 class OnMedium : public testing::Test {
 protected:
     void Start(std::string_view then = {}) { StartOnMedium(game, folder, then); }
+
+    /// Puts him there, unchecked, looking along +X.
+    void PutPlayerAt(Vec3 feet) {
+        Transform& body = game.Player().PlayerMovement()->CharacterController()->GetTransform();
+        body.SetPosition(feet);
+        body.SetRotation(Facing(Vec3{1, 0, 0}));
+        game.Wait(0.2);
+    }
 
     TemporaryFolder folder;
     GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
