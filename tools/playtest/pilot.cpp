@@ -105,6 +105,8 @@ constexpr float kBlockingAhead = 2.5f;
 constexpr double kLongestStandAside = 30;
 constexpr float kAsideDistance = 5;
 constexpr int kMostAsides = 6;
+/// Shut in past one that lies in a trap, he waits at least so far from it, where he can.
+constexpr float kShutInDistance = 2.5f;
 /// How far a chase must take him for the walk to begin its time again, and how often it does.
 constexpr float kRestartDistance = 8;
 constexpr int kMostRestarts = 4;
@@ -738,10 +740,18 @@ bool Pilot::StandAside(Vec3 goal, Vec3 blocker) {
         if (Distance(enemy.feet, blocker) < 0.5f) owner = enemy;
     }
     const std::vector<Gaze> gazes = foresight.Gazes();
+    // Shut in past it, as at the end of a dead end, he waits as far from it as he can get, where he is if nowhere is
+    // farther: stepping round it only brings him back to its side.
+    const bool shutIn =
+        std::ranges::any_of(lookout.Fallen(), [&](Vec3 body) { return Distance(body, blocker) < 0.1f; });
     std::optional<Vec3> best;
     float bestCost = std::numeric_limits<float>::infinity();
+    std::optional<Vec3> farthest;
+    float farthestCost = std::numeric_limits<float>::infinity();
+    const float nearest = std::max(off(feet), kShutInDistance);
     ForSpotsAround({3.f, 6.f, 10.f}, [&](Vec3 spot, float longest) {
-        if (onStorey(spot) && off(spot) < kAsideDistance) return;
+        const bool aside = !onStorey(spot) || off(spot) >= kAsideDistance;
+        if (!aside && (!shutIn || off(spot) < nearest)) return;
         if (!navigation.FindPath(feet, spot, scratch) || scratch.status != NavPathStatus::Complete) return;
         const Course course{scratch.corners, 1};
         const float length = course.Length();
@@ -757,11 +767,16 @@ bool Pilot::StandAside(Vec3 goal, Vec3 blocker) {
                                   kExposureCost;
         if (lookout.InLineOfSight(owner, spot)) cost += kUnsafe / 5;
         cost -= std::min(off(spot), 2 * kAsideDistance) * 0.5f;
-        if (cost < bestCost) {
+        if (aside && cost < bestCost) {
             bestCost = cost;
             best = spot;
+        } else if (!aside && cost - off(spot) < farthestCost) {
+            farthestCost = cost - off(spot);
+            farthest = spot;
         }
     });
+    if (!best && shutIn && off(feet) >= kShutInDistance) farthest = farthest.value_or(feet);
+    if (!best) best = farthest;
     if (!best) return false;
     fmt::print("[{:7.1f}] waits at {} for the body at {} to clear his way to {}\n", game.Now(), Text(*best),
                Text(blocker), Text(goal));

@@ -1,6 +1,8 @@
 #include "playtest/pilot.h"
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "game/enemies/ai/interfaces/enemy.h"
 #include "game/enemies/behaviours/interfaces/hits.h"
 #include "game/interaction/interfaces/interactable.h"
 #include "tools/playtest/starting.h"
@@ -11,6 +13,7 @@ namespace {
 class Walking : public OnMedium {
 protected:
     Controls controls{game};
+    Lookout lookout{game};
     Pilot pilot{game, controls};
 };
 
@@ -78,6 +81,39 @@ TEST_F(Walking, AWayToARefugePastABodyInTheBoathousePassageLeadsIntoIt) {
     // On the storey above, the same way does not meet him.
     const Vec3 above = vorn + Vec3{0, kStoreyHeight, 0};
     EXPECT_FALSE(ComesOnTo(way(beside, beyond), above));
+}
+
+TEST_F(Walking, ShutInTheBoathouseDeadEndByOneInATrapHeWaitsAtItsFarEndForHimToGetUp) {
+    Start();
+    // Vorn lies in a trap across the passage south of the boathouse, and the pilot is on the dead end's side of him,
+    // with an errand in the boathouse beyond: there is nowhere 5 m from Vorn to wait aside in, and a step round him
+    // only brings the pilot back to his side, where Vorn has him as he gets up. Vorn is stopped first, since the pose
+    // in which he begins the day holds him where he sits; he goes on by himself once he is up.
+    const std::vector<Ref<IAI>> cast = game.GetWorld().GetScene().FindAll<IAI>();
+    const auto found =
+        std::ranges::find(cast, "Vorn", [](const Ref<IAI>& ai) { return ai.As<Component>()->GetObject().Name(); });
+    ASSERT_NE(found, cast.end());
+    (*found)->StopAI();
+    game.Wait(0.5);
+    SceneObject& vorn = found->As<Component>()->GetObject();
+    const Vec3 across{18.1f, -3.5f, -34.1f};
+    vorn.GetTransform().SetPosition(across);
+    vorn.Require<NavAgent>().Warp(across);
+    game.Wait(0.2);
+    vorn.Require<ITrappable>().FallIntoTrap(across);
+    // On the planks, which are thin: his middle is a metre above his feet.
+    PutPlayerAt({18.1f, -2.5f, -36.0f});
+    const auto down = [&] {
+        return std::ranges::any_of(lookout.Fallen(), [&](Vec3 body) { return Distance(body, across) < 1; });
+    };
+    ASSERT_TRUE(game.WaitFor(down, 3));
+    pilot.SetTimeLimit(60);
+    float off = 0;
+    pilot.WalkTo({8.5f, -3.5f, -30.f}, [&] {
+        off = Length(Flattened(game.Feet() - across));
+        return !down();
+    });
+    EXPECT_GT(off, 2.5f);
 }
 
 }  // namespace
