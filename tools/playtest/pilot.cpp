@@ -605,6 +605,7 @@ bool Pilot::Evade() {
             nextPlan = game.Now() + kPlanSeconds;
         }
         WatchTraps();
+        if (!hunters.empty() && !searched) Restock(hunters);
         if (!hunters.empty()) LayTrap(hunters);
         if (!flight || Distance(flight->refuge, game.Feet()) < kArrivalDistance) {
             Halt();
