@@ -20,6 +20,8 @@ constexpr int kAimAttempts = 8;
 constexpr double kSettleSeconds = 0.2;
 constexpr float kArrivalDistance = 0.2f;
 constexpr float kCornerDistance = 0.15f;
+/// How near the spot off a creaking board's corner he must come for it to be passed on his way round.
+constexpr float kBoardCornerPassed = 0.3f;
 constexpr float kLadderDistance = 0.4f;
 constexpr float kWalkingAngle = 25;
 constexpr float kEyeHeight = 1.55f;
@@ -462,15 +464,24 @@ Vec3 Pilot::AroundCreakingBoards(Vec3 corner) {
                            found.max + Vec3{kBodyRadius, 0.5f, kBodyRadius}};
         if (board.Contains(feet + kUp * 0.3f) || !crosses(board, feet, corner)) continue;
         std::optional<Vec3> best;
+        bool bestClear = false;
+        float bestLength = 0;
         for (const Vec3& side : {Vec3{board.min.x, 0, board.min.z}, Vec3{board.min.x, 0, board.max.z},
                                  Vec3{board.max.x, 0, board.min.z}, Vec3{board.max.x, 0, board.max.z}}) {
             const Vec3 outside = side + Normalized(Flattened(side - board.Center())) * kBodyRadius + kUp * feet.y;
             const std::optional<Vec3> spot = navigation.NearestPoint(outside, 0.3f);
             if (!spot || Distance(Flattened(*spot), Flattened(outside)) > 0.1f || crosses(board, feet, *spot)) continue;
+            // The corner that he stands at is behind him: making for it turns him about on the spot, over and over.
+            if (Length(Flattened(*spot - feet)) < kBoardCornerPassed) continue;
             if (!navigation.FindPath(feet, *spot, scratch) || scratch.corners.size() > 2) continue;
-            if (!best ||
-                Distance(feet, *spot) + Distance(*spot, corner) < Distance(feet, *best) + Distance(*best, corner)) {
+            // A corner from which the way on still crosses the board takes him only halfway round it, and from
+            // there the nearest corner is the one that he came from.
+            const bool clear = !crosses(board, *spot, corner);
+            const float length = Distance(feet, *spot) + Distance(*spot, corner);
+            if (!best || (clear && !bestClear) || (clear == bestClear && length < bestLength)) {
                 best = spot;
+                bestClear = clear;
+                bestLength = length;
             }
         }
         if (best) return *best;
@@ -594,6 +605,7 @@ bool Pilot::Evade() {
             nextPlan = game.Now() + kPlanSeconds;
         }
         WatchTraps();
+        if (!hunters.empty() && !searched) Restock(hunters);
         if (!hunters.empty()) LayTrap(hunters);
         if (!flight || Distance(flight->refuge, game.Feet()) < kArrivalDistance) {
             Halt();

@@ -88,8 +88,9 @@ private:
     /// On the run from a chaser that a trap holds, he lays one on his own way where it follows close behind him, so
     /// that it steps on it: answers whether he did.
     bool LayTrap(std::span<const Sighting> hunters);
-    /// With no trap left, and nobody after him or in sight of him, he takes the three that a video pays.
-    void Restock();
+    /// With no trap left, and nobody after him or in sight of him, he takes the three that a video pays; and at once
+    /// where one of the hunters that a trap holds follows close behind him.
+    void Restock(std::span<const Sighting> hunters = {});
     /// Says which of the traps that he laid have caught somebody since.
     void WatchTraps();
     /// The enemies about him and what they do, for a failure.

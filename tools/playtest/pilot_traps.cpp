@@ -170,15 +170,22 @@ void Pilot::WatchTraps() {
     });
 }
 
-void Pilot::Restock() {
+void Pilot::Restock(std::span<const Sighting> hunters) {
     if (game.Now() < nextRestock) return;
     nextRestock = game.Now() + kRestockSeconds;
     if (!FreeToWalk() || TrapsLeft() > 0 || !controls.Offers(Action::Trap)) return;
-    // The video stops the game, but whoever is on to him now would be on to him after it.
+    // The video stops the game, so whoever is on to him now is on to him after it, as near as before: it does not
+    // help him away. But with one that a trap holds close behind him, he has traps to lay for it the moment that the
+    // game goes on, and nothing has moved meanwhile.
+    const Vec3 feet = game.Feet();
+    const bool toLay = std::ranges::any_of(hunters, [&](const Sighting& enemy) {
+        return enemy.trappable && enemy.state == State::FollowPlayer && std::abs(enemy.feet.y - feet.y) < 1 &&
+               Distance(enemy.feet, feet) < kTrapReach;
+    });
     for (const Sighting& enemy : lookout.Watchers()) {
         const bool onToHim = enemy.state == State::FollowPlayer || enemy.state == State::LookForPlayer ||
                              enemy.state == State::AggressiveGoToCheckLocation;
-        if (enemy.seesPlayer || onToHim) return;
+        if (!toLay && (enemy.seesPlayer || onToHim)) return;
     }
     Halt();
     const auto showing = [&] {

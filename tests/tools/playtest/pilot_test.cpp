@@ -116,5 +116,37 @@ TEST_F(Walking, ShutInTheBoathouseDeadEndByOneInATrapHeWaitsAtItsFarEndForHimToG
     EXPECT_GT(off, 2.5f);
 }
 
+TEST_F(Walking, FromTheHallsDoorwayHeGoesRoundTheCreakingBoardInTheCorridor) {
+    Start();
+    // The board that creaks lies in the corridor beside the hall's doorway. On his way round it he made for the spot
+    // off its corner where he stood already, in the doorway, and turned about on it, frame after frame, while a chaser
+    // came up behind him: that corner is passed, and he makes for the next one.
+    std::optional<Bounds> board;
+    for (const Ref<Collider>& collider : game.GetWorld().GetScene().FindAll<Collider>()) {
+        const auto& components = collider->GetObject().Components();
+        const bool creaks = std::ranges::any_of(components, [](const std::unique_ptr<Component>& component) {
+            return component->GetTypeInfo().name == "DoNoiseOnPlayerTriggerEnter";
+        });
+        if (creaks && collider->GetBounds().Contains({10.5f, 0.5f, 7})) board = collider->GetBounds();
+    }
+    ASSERT_TRUE(board);
+    PutPlayerAt({11.8f, 0, 5.7f});
+    pilot.SetTimeLimit(30);
+    const Vec3 goal{8.8f, 0, 8.6f};
+    // His first step into the corridor plays a cutscene, which takes his control from him for a while.
+    double walked = 0;
+    double last = game.Now();
+    bool creaked = false;
+    pilot.WalkTo(goal, [&] {
+        if (game.HasControl()) walked += game.Now() - last;
+        last = game.Now();
+        creaked = creaked || board->Contains(game.Feet() + Vec3{0, 0.3f, 0});
+        return Distance(game.Feet(), goal) < 0.3f;
+    });
+    EXPECT_FALSE(creaked);
+    // Round the board it is some 5 m: no time is lost on the spot.
+    EXPECT_LT(walked, 3);
+}
+
 }  // namespace
 }  // namespace vorn::playtest

@@ -1,3 +1,4 @@
+#include "engine/navigation/navigation.h"
 #include "game/enemies/behaviours/interfaces/hits.h"
 #include "playtest/pilot.h"
 #include "tools/playtest/starting.h"
@@ -80,6 +81,29 @@ TEST_F(Traps, TheVideoThatPaysForTrapsTakesNothingFromAWait) {
     EXPECT_EQ(pilot.TrapsLeft(), 3);
     EXPECT_GT(video, 0.5);
     EXPECT_GT(game.Now() - start, 10 + video - 0.1);
+}
+
+TEST_F(Traps, ChasedWithNoneLeftHeTakesTheVideoAtOnce) {
+    Start();
+    controls.Perform(Action::Trap);
+    ASSERT_TRUE(game.WaitFor([&] { return pilot.TrapsLeft() == 0; }, 2));
+    game.Wait(1.5);
+    // In front of Vorn, wherever his day has taken him, a few steps off.
+    SceneObject& vorn = game.Object("Vorn");
+    const Vec3 ahead = vorn.GetTransform().Position() + Flattened(vorn.GetTransform().Forward()) * 4.f;
+    const std::optional<Vec3> spot = game.GetWorld().Get<Navigation>().NearestPoint(ahead, 1.5f);
+    ASSERT_TRUE(spot);
+    PutPlayerAt(*spot);
+    ASSERT_TRUE(game.WaitFor(
+        [&] {
+            return std::ranges::any_of(lookout.Hunters(),
+                                       [](const Sighting& enemy) { return enemy.state == State::FollowPlayer; });
+        },
+        5));
+    // The video stops the game, so it costs him nothing of his lead, and he has traps for the chaser on his heels
+    // the moment that the game goes on.
+    EXPECT_TRUE(pilot.Evade());
+    EXPECT_TRUE(game.HasSent("RewardedVideoForTrapsInGame"));
 }
 
 }  // namespace
