@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cstdio>
 
 #include "interpreter.h"
 #include "lookout.h"
@@ -51,6 +52,8 @@ void Trace(GameProbe& game, Lookout& lookout) {
 }
 
 void Report(GameProbe& game, const Options& options, const std::exception& error) {
+    // What the script printed comes before the report, also where both streams go to one file.
+    std::fflush(stdout);
     fmt::print(stderr, "The log ends:\n  {}\n", fmt::join(game.LastLines(kLinesOfLogInReport), "\n  "));
     fmt::print(stderr, "FAILED after {:.1f} s with --seed {}: {}\n", game.Now(), options.app.seed, error.what());
     if (!options.shotFolder.empty()) game.App().SaveScreenshot(options.shotFolder / "failure.png");
