@@ -12,9 +12,11 @@ namespace {
 /// Hours of random play must not fill the memory.
 constexpr std::size_t kMaxLines = 100'000;
 
-/// The game's noise level at which the cast hears, and how fast the level falls.
+/// The game's noise level at which the cast hears, how fast the level falls, and how long after the last noise it is
+/// forgotten altogether, for each step of the loudest since it was last forgotten.
 constexpr double kHeardLevel = 10;
 constexpr double kNoiseFallPerSecond = 0.5;
+constexpr double kNoiseForgottenAfterPerStep = 15;
 
 /// New enemies come with a new day.
 constexpr double kEyesWatchedEvery = 1;
@@ -58,6 +60,12 @@ double GameProbe::NoiseLevel() {
     const double now = GetWorld().GetClock().Now(TimeBase::Scaled);
     noiseLevel = std::max(noiseLevel - kNoiseFallPerSecond * (now - noiseLevelSince), 0.0);
     noiseLevelSince = now;
+    // A gate that swings to and fro for minutes on end leaves the level in the hundreds, and then the whole of it is
+    // forgotten at once, long before it would have fallen away.
+    if (now - noiseLastHeard >= noiseForgottenAfter) {
+        noiseLevel = 0;
+        noiseForgottenAfter = 0;
+    }
     return noiseLevel;
 }
 
@@ -68,11 +76,15 @@ void GameProbe::WatchNoises() {
     if (manager == noises) return;
     noises = manager;
     noiseLevel = 0;
+    noiseForgottenAfter = 0;
     const auto heard = [this](Vec3, Location, NoiseIntensity intensity) {
         const double added = intensity == NoiseIntensity::Weak     ? kHeardLevel / 10
                              : intensity == NoiseIntensity::Medium ? kHeardLevel / 2
                                                                    : kHeardLevel;
         noiseLevel = std::max(NoiseLevel() + added, kHeardLevel);
+        noiseLastHeard = noiseLevelSince;
+        noiseForgottenAfter =
+            std::max(noiseForgottenAfter, kNoiseForgottenAfterPerStep * static_cast<double>(intensity));
     };
     noiseHeard = manager ? manager->OnNoise.Connect(nullptr, heard) : Connection{};
 }

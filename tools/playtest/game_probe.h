@@ -62,8 +62,10 @@ public:
 
     /// How loud the noise of the level is at least, from the noises that reached the cast's ears: each was loud enough
     /// to be heard, with those made a moment before it, so it left the level at the threshold of hearing (10) or above,
-    /// and the level falls by half a point every second of game time. A door that the player opens adds 5 to it, and
-    /// one that he lets fall shut 10. Those that were not heard, and the level they leave, are not seen from here.
+    /// and the level falls by half a point every second of game time, and is gone once no noise has been heard for 15 s
+    /// for each step of loudness of the loudest since it was last gone (45 s after a strong one). A door that the
+    /// player opens adds 5 to it, and one that he lets fall shut 10. Those that were not heard, and the level they
+    /// leave, are not seen from here.
     double NoiseLevel();
     /// Whether the enemy's eyes are open: its sight looks for the player at every frame while they are, and not at all
     /// while they are shut. Until they have been watched for a moment, they count as open.
@@ -91,6 +93,8 @@ private:
     Application app;
     double noiseLevel = 0;
     double noiseLevelSince = 0;
+    double noiseLastHeard = 0;
+    double noiseForgottenAfter = 0;
     // After the application, so as to be let go of before it ends.
     Ref<INoiseManager> noises;
     Connection noiseHeard;

@@ -132,6 +132,31 @@ wait not noise 0.5 within 30
               "");
 }
 
+TEST_F(Scripts, ALevelFarAboveHearingIsForgottenAtOnce) {
+    // A dozen tools dropped in a row leave the level far above the threshold of hearing. Half a minute after the last
+    // one the game forgets all of it at once, rather than let it fall away by half a point a second.
+    EXPECT_EQ(Play(fmt::format(R"(
+include {}/../tests/playthroughs/common.play
+start_run Ghost
+set tool BoatHook
+if event GratingPuzzleShown
+    set tool Marlinspike
+end
+repeat 12
+    take ${{tool}}
+    do drop
+    wait 1
+end
+expect noise 30
+wait 20
+expect noise 10
+wait 12
+expect not noise 0.5
+)",
+                               VORN_CONTENT_DIR)),
+              "");
+}
+
 TEST_F(Scripts, WithinAnAttemptTheEndOfTheDayEndsTheLineUnderWay) {
     // The bomb takes some ten seconds to go off. Elsewhere a wait goes on into the next day; within an attempt it ends
     // as the day does, and so does the block, on the last day too, which takes the level away.
