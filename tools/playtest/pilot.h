@@ -7,7 +7,8 @@
 
 namespace vorn {
 class Collider;
-}
+class Navigation;
+}  // namespace vorn
 
 namespace vorn::playtest {
 
@@ -25,6 +26,12 @@ bool InHidingPlace(Vec3 feet, std::span<const Bounds> places);
 /// Whether the way, from where he stands at its start, comes on to an enemy's body that stands or lies there: nearer
 /// than a step clear of it, or nearer than he is already.
 bool ComesOnTo(std::span<const Vec3> way, Vec3 body);
+
+/// Of the hunters, the one that a trap dropped on the spot, on his way, would hold: one that a trap holds, that follows
+/// him close behind and that comes over the spot on its way to where he will be a little farther on. None where one
+/// that a trap does not hold would come over it first and spend it.
+const Sighting* TrapFor(Navigation& navigation, std::span<const Vec3> way, Vec3 spot,
+                        std::span<const Sighting> hunters);
 
 /// Gets the player about the level as a person would, with nothing but the controls. What cannot be done throws.
 class Pilot {

@@ -64,7 +64,12 @@ bool Pilot::Forestall(std::optional<Vec3> goal, const std::function<bool()>& don
     const float horizon = goal ? foresight.UntilCover(enemies, course, kHorizon, kLongestStretch)
                                : std::max(coming ? kHorizon : kStandingHorizon,
                                           foresight.UntilLookedFor(enemies, game.Feet(), kLongestStretch));
+    // Standing, he also minds those that lie in a trap or after a blow: one gets up where it lies, and looks about for
+    // whoever laid it low, so that a wait beside it or in its sight ends with him caught, however quiet the time
+    // down was. On his way, he passes them while they are down.
+    const std::vector<Gaze> risers = goal ? std::vector<Gaze>{} : foresight.Risers();
     const Gaze* spotter = foresight.Spotter(enemies, course, horizon);
+    if (!spotter) spotter = foresight.Spotter(risers, course, kStandingHorizon);
     if (!spotter) return false;
     const Vec3 spot = game.Feet();
     fmt::print("[{:7.1f}] keeps out of the way of {} at {:.1f} m\n", game.Now(), spotter->enemy.name,
@@ -117,7 +122,8 @@ bool Pilot::Forestall(std::optional<Vec3> goal, const std::function<bool()>& don
             // on his next step.
             const Course ahead = CourseTo(aim);
             const bool clear =
-                !foresight.Spotter(enemies, ahead, foresight.UntilCover(enemies, ahead, kHorizon, kLongestStretch));
+                !foresight.Spotter(enemies, ahead, foresight.UntilCover(enemies, ahead, kHorizon, kLongestStretch)) &&
+                (goal || !foresight.Spotter(foresight.Risers(), Course{{*aim}, 0}, kStandingHorizon));
             clearLooks = clear ? clearLooks + 1 : 0;
             if (clearLooks >= kClearLooks) break;
             // On his way round he minds only the way to the spot that it goes by.

@@ -21,6 +21,9 @@ constexpr float kOnHisWay = 0.25f;
 /// The chaser runs to where he was a moment before, which is beyond the trap by the time it gets there: it must come
 /// over the trap on its way to each of these spots of his way on, or it cuts a corner past it.
 constexpr std::array kChaserAims{1.5f, 3.f};
+/// One that a trap does not hold and that comes to the trap no later than so much after the chaser that it is for may
+/// be over it first: they run at about the same pace, and a step of either's way is in doubt.
+constexpr float kSpringsFirst = 1;
 /// He lays the next one only so long after the last, or he lays them all in a row.
 constexpr double kBetweenTraps = 2;
 constexpr double kTrapCheckSeconds = 0.1;
@@ -68,7 +71,47 @@ float Along(std::span<const Vec3> way, Vec3 spot) {
     return bestAlong;
 }
 
+/// A chaser that a trap holds, on his storey and close enough behind him to come to a trap before it loses him.
+bool Follows(const Sighting& enemy, Vec3 feet) {
+    return enemy.trappable && enemy.state == State::FollowPlayer && std::abs(enemy.feet.y - feet.y) < 1 &&
+           Distance(enemy.feet, feet) < kTrapReach;
+}
+
 }  // namespace
+
+const Sighting* TrapFor(Navigation& navigation, std::span<const Vec3> way, Vec3 spot,
+                        std::span<const Sighting> hunters) {
+    if (way.size() < 2) return nullptr;
+    // He may be running sideways while he turns, and then the trap lands beside his way.
+    if (Nearest(way, spot) > kOnHisWay) return nullptr;
+    const Course course{{way.begin(), way.end()}, 1};
+    const float along = Along(way, spot);
+    // Where his way ends at a refuge, he runs on another way that the chaser may cut across to.
+    if (along + kChaserAims.back() > course.Length()) return nullptr;
+    NavPath scratch;
+    const auto overIt = [&](const Sighting& enemy) {
+        return std::ranges::all_of(kChaserAims, [&](float aim) {
+            return navigation.FindPath(enemy.feet, course.At(along + aim), scratch) &&
+                   scratch.status == NavPathStatus::Complete && Nearest(scratch.corners, spot) <= kTrapTread;
+        });
+    };
+    const auto wayTo = [&](const Sighting& enemy) {
+        return navigation.FindPath(enemy.feet, spot, scratch) && scratch.status == NavPathStatus::Complete
+                   ? scratch.Length()
+                   : std::numeric_limits<float>::infinity();
+    };
+    const auto caught = std::ranges::find_if(
+        hunters, [&](const Sighting& enemy) { return Follows(enemy, way.front()) && overIt(enemy); });
+    if (caught == hunters.end()) return nullptr;
+    // One that a trap does not hold springs it all the same, and it is spent: where such a one would come over it
+    // before the chaser that it is for, as the Drowned Keeper does running at his heels ahead of Vorn, it is wasted.
+    const float caughtWay = wayTo(*caught);
+    for (const Sighting& enemy : hunters) {
+        if (enemy.trappable || std::abs(enemy.feet.y - spot.y) > kStoreyHeight / 2) continue;
+        if (wayTo(enemy) <= caughtWay + kSpringsFirst && overIt(enemy)) return nullptr;
+    }
+    return &*caught;
+}
 
 int Pilot::TrapsLeft() {
     const Ref<IGameInputView> button =
@@ -91,38 +134,15 @@ bool Pilot::LayTrap(std::span<const Sighting> hunters) {
     if (game.Now() < nextTrapCheck) return false;
     nextTrapCheck = game.Now() + kTrapCheckSeconds;
     const Vec3 feet = game.Feet();
-    std::vector<const Sighting*> chasers;
-    for (const Sighting& enemy : hunters) {
-        if (enemy.trappable && enemy.state == State::FollowPlayer && std::abs(enemy.feet.y - feet.y) < 1 &&
-            Distance(enemy.feet, feet) < kTrapReach) {
-            chasers.push_back(&enemy);
-        }
-    }
-    if (chasers.empty() || crawling || !game.Player().IsStanding() || path.corners.size() < 2) return false;
+    const bool close = std::ranges::any_of(hunters, [&](const Sighting& enemy) { return Follows(enemy, feet); });
+    if (!close || crawling || !game.Player().IsStanding() || path.corners.size() < 2) return false;
     const Ref<SceneObject> point = game.FindObject("TrapPoint");
     if (!point || TrapsLeft() == 0 || !controls.Offers(Action::Trap)) return false;
     Navigation& navigation = game.GetWorld().Get<Navigation>();
     const Vec3 ahead = point->GetTransform().Position();
     const std::optional<Vec3> spot = navigation.NearestPoint({ahead.x, feet.y, ahead.z}, 0.5f);
     if (!spot || Length(Flattened(*spot - ahead)) > 0.15f) return false;
-    // He may be running sideways while he turns, and then the trap lands beside his way.
-    if (Nearest(path.corners, *spot) > kOnHisWay) return false;
-    const Course course{path.corners, 1};
-    const float along = Along(path.corners, *spot);
-    // Where his way ends at a refuge, he runs on another way that the chaser may cut across to.
-    if (along + kChaserAims.back() > course.Length()) return false;
-
-    const Sighting* caught = nullptr;
-    for (const Sighting* chaser : chasers) {
-        const bool overIt = std::ranges::all_of(kChaserAims, [&](float aim) {
-            return navigation.FindPath(chaser->feet, course.At(along + aim), scratch) &&
-                   scratch.status == NavPathStatus::Complete && Nearest(scratch.corners, *spot) <= kTrapTread;
-        });
-        if (overIt) {
-            caught = chaser;
-            break;
-        }
-    }
+    const Sighting* caught = TrapFor(navigation, path.corners, *spot, hunters);
     if (!caught) return false;
 
     const int before = TrapsLeft();
@@ -178,10 +198,7 @@ void Pilot::Restock(std::span<const Sighting> hunters) {
     // help him away. But with one that a trap holds close behind him, he has traps to lay for it the moment that the
     // game goes on, and nothing has moved meanwhile.
     const Vec3 feet = game.Feet();
-    const bool toLay = std::ranges::any_of(hunters, [&](const Sighting& enemy) {
-        return enemy.trappable && enemy.state == State::FollowPlayer && std::abs(enemy.feet.y - feet.y) < 1 &&
-               Distance(enemy.feet, feet) < kTrapReach;
-    });
+    const bool toLay = std::ranges::any_of(hunters, [&](const Sighting& enemy) { return Follows(enemy, feet); });
     for (const Sighting& enemy : lookout.Watchers()) {
         const bool onToHim = enemy.state == State::FollowPlayer || enemy.state == State::LookForPlayer ||
                              enemy.state == State::AggressiveGoToCheckLocation;

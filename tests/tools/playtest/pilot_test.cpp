@@ -115,6 +115,24 @@ TEST_F(Walking, ShutInTheBoathouseDeadEndByOneInATrapHeWaitsAtItsFarEndForHimToG
     });
     EXPECT_GT(off, 2.5f);
 }
+TEST_F(Walking, AWaitIsNotWaitedBesideOneInATrapNorInItsSight) {
+    Start();
+    // The Stoker lies in a trap in the hall, and the pilot stands at his side with a wait before him. Down, the Stoker
+    // sees nothing; up, he looks about for whoever laid him low, so the wait is waited out of his sight.
+    SceneObject& stoker = game.Object("Stoker");
+    const Vec3 down{13.1f, 0, 2.8f};
+    stoker.GetTransform().SetPosition(down);
+    stoker.Require<ITrappable>().FallIntoTrap(down);
+    const Sighting risen{.name = "Stoker", .feet = down, .eyes = down + Vec3{0, 1.6f, 0}};
+    PutPlayerAt({12.9f, 0, 1.6f});
+    ASSERT_TRUE(game.WaitFor([&] { return !lookout.Risers().empty(); }, 3));
+    ASSERT_TRUE(lookout.InLineOfSight(risen, game.Feet()));
+    // A trap holds him for 20 s at least: he is out of the Stoker's sight well before that.
+    const double start = game.Now();
+    EXPECT_TRUE(pilot.WaitFor([&] { return !lookout.InLineOfSight(risen, game.Feet()); }, 10)) << Text(game.Feet());
+    EXPECT_LT(game.Now() - start, 15);
+    EXPECT_FALSE(lookout.Risers().empty());
+}
 
 TEST_F(Walking, FromTheHallsDoorwayHeGoesRoundTheCreakingBoardInTheCorridor) {
     Start();

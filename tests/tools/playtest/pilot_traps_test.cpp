@@ -106,5 +106,49 @@ TEST_F(Traps, ChasedWithNoneLeftHeTakesTheVideoAtOnce) {
     EXPECT_TRUE(game.HasSent("RewardedVideoForTrapsInGame"));
 }
 
+TEST_F(Traps, ATrapIsForTheChaserThatComesOverItFirstIfATrapHoldsIt) {
+    Start();
+    Navigation& navigation = game.GetWorld().Get<Navigation>();
+    // He runs west along the cellar passage, with the trap dropped at his feet, and whoever chases him comes along it
+    // from the east. The Drowned Keeper springs a trap as anybody does, but it does not hold him, and it is spent.
+    const Vec3 feet{16, -3.5f, 7.2f};
+    NavPath path;
+    ASSERT_TRUE(navigation.FindPath(feet, {8.5f, -3.5f, 6.8f}, path));
+    ASSERT_EQ(path.status, NavPathStatus::Complete);
+    const Vec3 spot = feet + Vec3{-0.5f, 0, 0};
+    const auto chaser = [&](std::string name, float x, bool trappable) {
+        const Vec3 at{x, -3.5f, 7.2f};
+        return Sighting{.name = std::move(name),
+                        .feet = at,
+                        .eyes = at + Vec3{0, 1.6f, 0},
+                        .state = State::FollowPlayer,
+                        .speed = 3.6f,
+                        .trappable = trappable};
+    };
+    const Sighting keeperBetween = chaser("DrownedKeeper", 17.8f, false);
+    const Sighting keeperBehind = chaser("DrownedKeeper", 22.5f, false);
+    const Sighting vorn = chaser("Vorn", 20, true);
+    Sighting keeperAbove = keeperBetween;
+    keeperAbove.feet.y += kStoreyHeight;
+    keeperAbove.eyes.y += kStoreyHeight;
+    struct Case {
+        std::string_view what;
+        std::vector<Sighting> hunters;
+        bool forVorn;
+    };
+    const std::vector<Case> cases{
+        {"Vorn alone", {vorn}, true},
+        {"the keeper between him and Vorn", {vorn, keeperBetween}, false},
+        {"the keeper behind Vorn", {keeperBehind, vorn}, true},
+        {"the keeper on the floor above", {vorn, keeperAbove}, true},
+        {"the keeper alone", {keeperBetween}, false},
+    };
+    for (const Case& one : cases) {
+        const Sighting* caught = TrapFor(navigation, path.corners, spot, one.hunters);
+        EXPECT_EQ(caught != nullptr, one.forVorn) << one.what;
+        if (caught) EXPECT_EQ(caught->name, "Vorn") << one.what;
+    }
+}
+
 }  // namespace
 }  // namespace vorn::playtest
