@@ -23,6 +23,19 @@ protected:
         }
     }
 
+    /// The script played on Ghost from the start in the net store, with `tool` naming one of the tools that lie there.
+    static std::string InTheNetStore(std::string_view script) {
+        return fmt::format(R"(
+include {}/../tests/playthroughs/common.play
+start_run Ghost
+set tool BoatHook
+if event GratingPuzzleShown
+    set tool Marlinspike
+end
+{})",
+                           VORN_CONTENT_DIR, script);
+    }
+
     TemporaryFolder folder;
     GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .windowless = true, .logsToConsole = false}};
 };
@@ -106,20 +119,14 @@ expect not looks DrownedKeeper
 TEST_F(Scripts, TheNoiseLevelIsKnownOnceItReachesTheCast) {
     // A tool that falls on the floor of the net store is not heard on its own, but three in a row are, and leave the
     // level at the threshold of hearing or a little above, from which it falls by half a point a second.
-    EXPECT_EQ(Play(fmt::format(R"(
-include {}/../tests/playthroughs/common.play
-start_run Ghost
-set tool BoatHook
-if event GratingPuzzleShown
-    set tool Marlinspike
-end
+    EXPECT_EQ(Play(InTheNetStore(R"(
 expect not noise 0.5
-take ${{tool}}
+take ${tool}
 do drop
 wait 1
 expect not noise 0.5
 repeat 2
-    take ${{tool}}
+    take ${tool}
     do drop
     wait 1
 end
@@ -127,23 +134,16 @@ expect noise 9 and not noise 20
 wait 6
 expect not noise 9
 wait not noise 0.5 within 30
-)",
-                               VORN_CONTENT_DIR)),
+)")),
               "");
 }
 
 TEST_F(Scripts, ALevelFarAboveHearingIsForgottenAtOnce) {
     // A dozen tools dropped in a row leave the level far above the threshold of hearing. Half a minute after the last
     // one the game forgets all of it at once, rather than let it fall away by half a point a second.
-    EXPECT_EQ(Play(fmt::format(R"(
-include {}/../tests/playthroughs/common.play
-start_run Ghost
-set tool BoatHook
-if event GratingPuzzleShown
-    set tool Marlinspike
-end
+    EXPECT_EQ(Play(InTheNetStore(R"(
 repeat 12
-    take ${{tool}}
+    take ${tool}
     do drop
     wait 1
 end
@@ -152,8 +152,7 @@ wait 20
 expect noise 10
 wait 12
 expect not noise 0.5
-)",
-                               VORN_CONTENT_DIR)),
+)")),
               "");
 }
 
