@@ -127,6 +127,7 @@ constexpr auto kKinds = std::to_array<ConditionKind>({
     {"tappable", 1, [](GameProbe& game, Arguments a) { return Element(game, a[0]).tappable; }},
     {"text", 2, [](GameProbe& game, Arguments a) { return Contains(Element(game, a[0]).text, a[1]); }},
     {"says", 1, AnyLabelSays},
+    {"blank", 1, [](GameProbe& game, Arguments a) { return Element(game, a[0]).text.empty(); }},
     {"analytics", 1, [](GameProbe& game, Arguments a) { return game.HasSent(a[0]); }},
     {"log", 1, [](GameProbe& game, Arguments a) { return game.HasLogged(a[0]); }},
     {"preference", 2, [](GameProbe& game, Arguments a) { return game.GetWorld().Get<Preferences>().AsText(a[0]) == a[1]; }},

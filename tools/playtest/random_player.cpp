@@ -31,6 +31,8 @@ constexpr int kGhostUntilWonOdds = 2;
 /// The first run of a seed is on the difficulty that the seed gives, so that any four seeds in a row begin on all four,
 /// Hard among them, which the draw above gives seldom.
 constexpr std::array kFirstDifficulties{"Hard", "Ghost", "Easy", "Medium"};
+/// Once the game has been won, a run begun in another language, which a stray chose, stays in it one time in so many.
+constexpr int kOtherLanguageOdds = 2;
 
 /// The stages of the game in order, each with the event that says it is done.
 struct Stage {
@@ -63,7 +65,7 @@ constexpr std::array<std::string_view, kSideTrips> kSideTripEvents{
 /// A room not yet seen within so many metres is looked into one errand in so many, and then left alone for a while,
 /// so that a corner off the road is seen while he is in that part of the level and a locked one does not hold him.
 constexpr float kNearbyMetres = 15;
-constexpr int kNearbyOdds = 4;
+constexpr int kNearbyOdds = 2;
 constexpr double kNearbyRetrySeconds = 300;
 /// One in so many lines of an errand is left for a stray.
 constexpr int kStrayOdds = 250;
@@ -76,6 +78,17 @@ constexpr int kFailuresBeforeNewRun = 4;
 /// and he no longer ends the run on a whim.
 constexpr int kStagesFarAlong = 8;
 constexpr int kFarAlongOdds = 3;
+/// Until the game has been won, a run on a difficulty where the cast catches him is given up after so long, unless it
+/// is far along: the sneaking that it calls for is slow, and the boat is won on Ghost in most plays. Each time he is
+/// out of the net store he lets the keeper catch him, so many times, and then leaves for the menu. A capture ends a run
+/// on Hard; elsewhere each lost day has a cutscene of its own, and a new day in the cell has the other way out of it.
+constexpr double kTrialRunSeconds = 300;
+constexpr int kCapturesInATrial = 2;
+/// The names of the ways back: on the menus, and those in the level that lead back to play.
+constexpr std::array<std::string_view, 4> kWaysBackInMenus{"Back", "Close", "Cancel", "Done"};
+constexpr std::array<std::string_view, 5> kWaysBackToPlay{"Close", "Cancel", "Done", "Continue", "Leave"};
+/// Out of control in the level, with no cutscene, he taps a way back to play so many times in four.
+constexpr int kResumeOdds = 3;
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
@@ -98,7 +111,11 @@ void RandomPlayer::Play(double seconds) {
             const bool stray = random.Range(0, kStrayErrandOdds) == 0 && !TutorialUnderWay() &&
                                (!FarAlong() || random.Range(0, kFarAlongOdds) == 0);
             errand = stray ? std::string{} : NextErrand();
-            if (failures >= kFailuresBeforeNewRun && game.GetWorld().GetScene().Name() == "level") {
+            const std::string ending = game.HasControl() ? TrialEnding() : std::string{};
+            if (!ending.empty()) {
+                errand = ending;
+                if (ending == "give_up") ++capturesAsked;
+            } else if (failures >= kFailuresBeforeNewRun && game.GetWorld().GetScene().Name() == "level") {
                 failures = 0;
                 errand = "leave_for_the_menu";
             } else if (failures >= kFailuresBeforeStray && errand == failedErrand && random.Range(0, 2) == 0) {
@@ -111,12 +128,16 @@ void RandomPlayer::Play(double seconds) {
                 // What a stray or a failure left in the hand may be what the stage sets out to take, and a crouch
                 // hides from him what lies in a chest.
                 if (interrupted) {
-                    RunErrand("empty_hands");
+                    RunErrand("take_up_errands");
                     if (!game.Player().IsStanding() && game.Player().CanStandup() && controls.Offers(Action::Stand))
                         controls.Perform(Action::Stand);
                 }
                 interrupted = false;
-                RunErrand(errand);
+                {
+                    cutShortForTheTrial = ending.empty();
+                    const ScopeExit done{[this] { cutShortForTheTrial = false; }};
+                    RunErrand(errand);
+                }
                 failedErrand.clear();
                 failures = 0;
             }
@@ -139,6 +160,16 @@ void RandomPlayer::Play(double seconds) {
 
 void RandomPlayer::Watch() {
     coverage.Update();
+    const bool inLevel = game.GetWorld().GetScene().Name() == "level";
+    if (inLevel && !wasInLevel) {
+        runBegan = game.Now();
+        capturesAsked = 0;
+        if (tells) {
+            fmt::print("[{:7.1f}] a run on {} begins\n", game.Now(),
+                       EnumName(game.Service<ISettings>().DifficultyMode()));
+        }
+    }
+    wasInLevel = inLevel;
     const bool hitch = random.Range(0, 400) == 0;
     game.SetFrameSeconds(hitch ? random.Range(0.1f, 0.4f) : random.Range(1.0f / 90, 1.0f / 25));
 
@@ -183,8 +214,12 @@ std::string RandomPlayer::NextErrand() {
     if (events.IsAchieved("GameCompleted")) return "leave_the_credits";
     if (!game.PlayingCutscene().empty())
         return fmt::format("watch_cutscene {}", random.Range(0, 3) == 0 ? "yes" : "no");
-    // Hidden, knocked down or between days: the random acts see to it.
-    if (!game.HasControl()) return {};
+    // The hints, the pause panel or a popup, which a stray opened, are closed as often as not; hidden, knocked down or
+    // between days, the random acts see to it.
+    if (!game.HasControl()) {
+        if (random.Range(0, 4) < kResumeOdds) ClearTheWay(false);
+        return {};
+    }
     if (events.IsAchieved("CellEscaped")) {
         if (random.Range(0, kNearbyOdds) == 0) {
             if (std::string errand = Explore(kNearbyMetres); !errand.empty()) return errand;
@@ -279,10 +314,23 @@ std::string RandomPlayer::BeginRun() {
     } else if (!coverage.Difficulties().empty() && !unplayed.empty() && random.Range(0, 2) == 0) {
         difficulty = unplayed[random.Index(unplayed.size())];
     }
-    return fmt::format("begin_run {} {} {}", difficulty, yesOrNo(4), yesOrNo(4));
+    // The errands cannot read another language: until the game has been won, every run is in English.
+    const bool inEnglish = !Won() || random.Range(0, kOtherLanguageOdds) > 0;
+    return fmt::format("begin_run {} {} {} {}", difficulty, yesOrNo(4), yesOrNo(4), inEnglish ? "yes" : "no");
 }
 
 bool RandomPlayer::Won() const { return coverage.Events().reached.contains("GameCompleted"); }
+
+std::string RandomPlayer::TrialEnding() {
+    const bool over = !Won() && game.GetWorld().GetScene().Name() == "level" &&
+                      game.Now() - runBegan > kTrialRunSeconds &&
+                      game.Service<ISettings>().DifficultyMode() != DifficultyMode::Ghost && !FarAlong();
+    if (!over) return {};
+    if (capturesAsked >= kCapturesInATrial) return "leave_for_the_menu";
+    // A new day begins in the net store, and its way out is seen first.
+    if (game.Service<ICheckableEventsProvider>().IsAchieved("CellEscaped")) return "give_up";
+    return {};
+}
 
 bool RandomPlayer::FarAlong() {
     if (Won() || game.GetWorld().GetScene().Name() != "level") return false;
@@ -301,6 +349,8 @@ void RandomPlayer::RunErrand(const std::string& command) {
 
 void RandomPlayer::MaybeStray() {
     if (game.Now() >= endTime) throw Failure("the time is up");
+    // A stage may take minutes where the cast hunts.
+    if (cutShortForTheTrial && !straying && !TrialEnding().empty()) throw Failure("the trial of this run is over");
     if (straying || TutorialUnderWay() || random.Range(0, kStrayOdds) > 0) return;
     Stray();
 }
@@ -319,7 +369,7 @@ void RandomPlayer::Stray() {
     const int roll = random.Range(0, 100);
     const bool inLevel = game.GetWorld().GetScene().Name() == "level" && game.HasControl();
     // Only between errands, when the interpreter is free.
-    if (inLevel && !midErrand && roll < 3 && !FarAlong()) {
+    if (inLevel && !midErrand && roll < 3 && !FarAlong() && MayEndTheRun()) {
         static constexpr std::array kEndings{"leave_for_the_menu", "give_up", "blow_up"};
         try {
             RunErrand(kEndings[random.Index(kEndings.size())]);
@@ -369,14 +419,18 @@ void RandomPlayer::ActAtRandom(Whim whim) {
     TapSomething();
 }
 
-/// A screen of the menu, the hints or a popup: their ways back lead to the title menu.
+/// A screen of the menu, the hints or a popup: on the menus, their ways back lead to the title menu; in the level, to
+/// play, and never to the menu.
 void RandomPlayer::ClearTheWay(bool orTapSomething) {
+    const bool inLevel = game.GetWorld().GetScene().Name() == "level";
+    const std::span<const std::string_view> waysBack{inLevel ? kWaysBackToPlay.data() : kWaysBackInMenus.data(),
+                                                     inLevel ? kWaysBackToPlay.size() : kWaysBackInMenus.size()};
     std::vector<Vec2> ways;
     for (const Ref<Control>& control : game.GetWorld().GetScene().FindAll<Control>()) {
         const ElementProbe probe = ElementProbe::Of(control->GetObject());
         const std::string& name = control->GetObject().Name();
-        const auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
-        const bool back = has("Back") || has("Close") || has("Cancel") || has("Done");
+        const bool back = std::ranges::any_of(
+            waysBack, [&name](std::string_view part) { return name.find(part) != std::string::npos; });
         if (probe.tappable && back) ways.push_back(probe.tapPoint);
     }
     if (ways.empty()) {
@@ -387,18 +441,24 @@ void RandomPlayer::ClearTheWay(bool orTapSomething) {
     game.Wait(1);
 }
 
-std::vector<Vec2> RandomPlayer::TappablePoints() {
+bool RandomPlayer::MayEndTheRun() {
+    return Won() || game.GetWorld().GetScene().Name() != "level" ||
+           game.Service<ISettings>().DifficultyMode() != DifficultyMode::Ghost;
+}
+
+std::vector<Vec2> RandomPlayer::TappablePoints(bool butTheExit) {
     std::vector<Vec2> points;
     if (game.GetWorld().Get<Input>().CursorLocked()) return points;
     for (const Ref<Control>& control : game.GetWorld().GetScene().FindAll<Control>()) {
         const ElementProbe probe = ElementProbe::Of(control->GetObject());
-        if (probe.tappable) points.push_back(probe.tapPoint);
+        if (probe.tappable && !(butTheExit && control->GetObject().Name() == "ExitButton"))
+            points.push_back(probe.tapPoint);
     }
     return points;
 }
 
 void RandomPlayer::TapSomething() {
-    const std::vector<Vec2> points = TappablePoints();
+    const std::vector<Vec2> points = TappablePoints(!MayEndTheRun());
     if (points.empty()) return Wander();
     const Vec2 point = points[random.Index(points.size())];
     if (random.Range(0, 8) == 0) return controls.Drag(point, point + Vec2{random.InsideUnitSphere()} * 200.0f);

@@ -45,13 +45,19 @@ private:
     bool Won() const;
     /// Most stages of this run are won, and the game not yet.
     bool FarAlong();
+    /// The errand that ends a run that the game is not to be won in, once its trial is over (see kTrialRunSeconds), or
+    /// "" while it goes on.
+    std::string TrialEnding();
     void RunErrand(const std::string& command);
     /// Now and then, in the middle of an errand.
     void MaybeStray();
     bool TutorialUnderWay();
     void Stray();
     void ActAtRandom(Whim whim);
-    std::vector<Vec2> TappablePoints();
+    /// Until the game has been won, a run on Ghost, where he means to win it, is not ended on a whim.
+    bool MayEndTheRun();
+    /// All that may be tapped, but for the pause panel's way to the menu if asked.
+    std::vector<Vec2> TappablePoints(bool butTheExit = false);
     void TapSomething();
     void ActInLevel();
     void UseSomething();
@@ -71,6 +77,13 @@ private:
     bool midErrand = false;
     bool interrupted = false;
     bool tells = false;
+    /// Whether the last frame was in the level: a run begins where it was not.
+    bool wasInLevel = false;
+    double runBegan = 0;
+    /// How often he has gone to the keeper to be caught since the trial of this run was over.
+    int capturesAsked = 0;
+    /// Whether the errand under way is a stage, which the end of the trial cuts short.
+    bool cutShortForTheTrial = false;
     /// The errand that failed last, and how often in a row: one that keeps failing is given up for a while.
     std::string failedErrand;
     int failures = 0;

@@ -82,15 +82,16 @@ TEST_F(Reached, IsWrittenAsJson) {
     EXPECT_EQ(record["difficulties"], nlohmann::json::array({"Ghost"}));
 }
 
-// Without the stages of the game it would hardly leave the net store.
+// Without the stages of the game it would hardly leave the net store. The seed's first run is on Medium, and is given
+// up after a while for one where the game is won more easily.
 TEST(RandomPlay, GetsOnWithTheGame) {
     GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .seed = 3, .windowless = true, .logsToConsole = false}};
     RandomPlayer player{game, 3};
-    player.Play(300);
+    player.Play(600);
     EXPECT_THAT(player.Reached().Events().reached, Contains("CellEscaped"));
     EXPECT_THAT(player.Reached().Events().reached, Contains("OfficeOpened"));
     EXPECT_GE(player.Reached().Rooms().reached.size(), 8U);
-    EXPECT_FALSE(player.Reached().Difficulties().empty());
+    EXPECT_THAT(player.Reached().Difficulties(), testing::IsSupersetOf({"Medium", "Ghost"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/interpreter.h"
 
 #include "engine/platform/analytics.h"
+#include "playtest/random_player.h"
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
 
@@ -220,6 +221,28 @@ TEST_F(Scripts, AnErrorInTheLogFailsUnlessItIsAllowed) {
     EXPECT_EQ(Play("wait 0.1"), "");
     game.GetWorld().Log().Error("the lamp broke");
     EXPECT_THAT(Play("wait 0.1"), HasSubstr("the lamp broke"));
+}
+
+TEST_F(Scripts, TheRandomPlayersRunBeginsInEnglishWhateverLanguageAStrayChose) {
+    const std::string kInSpanish = R"(
+wait tappable PlayButton
+tap SettingsButton
+wait tappable LanguagesButton within 3
+tap LanguagesButton
+wait tappable LanguageSpanish within 3
+tap LanguageSpanish
+tap LanguagesBackButton
+wait tappable SettingsBackButton within 3
+tap SettingsBackButton
+expect preference Language 1
+)";
+    const std::string errands = fmt::format("include {}\n", RandomPlayer::DefaultErrands().string());
+    EXPECT_EQ(Play(errands + kInSpanish + "begin_run Ghost no no yes\nexpect preference Language 0 and scene level"),
+              "");
+    // Asked to keep the language, he keeps it.
+    EXPECT_EQ(Play(errands + "leave_for_the_menu\n" + kInSpanish +
+                   "begin_run Ghost no no no\nexpect preference Language 1 and scene level"),
+              "");
 }
 
 }  // namespace
