@@ -55,8 +55,10 @@ constexpr auto kStages = std::to_array<Stage>({
     {"launch_boat", "GameCompleted"},
 });
 
-/// One in so many errands leaves the straight road, by one of so many side trips, or for a room not yet seen.
+/// One in so many errands leaves the straight road, by one of so many side trips, or for a room not yet seen. While a
+/// side trip's event is not achieved yet, one in so few goes on a side trip.
 constexpr int kSideTripOdds = 8;
+constexpr int kUntriedSideTripOdds = 4;
 constexpr int kExploreOdds = 6;
 constexpr int kSideTrips = 9;
 /// What each side trip achieves, if anything: as often as not he takes one whose event is not achieved yet.
@@ -225,7 +227,8 @@ std::string RandomPlayer::NextErrand() {
             if (std::string errand = Explore(kNearbyMetres); !errand.empty()) return errand;
         }
         if (random.Range(0, kExploreOdds) == 0) return Explore();
-        if (random.Range(0, kSideTripOdds) == 0) return fmt::format("side_trip {}", ChooseSideTrip());
+        const int odds = UntriedSideTrips().empty() ? kSideTripOdds : kUntriedSideTripOdds;
+        if (random.Range(0, odds) == 0) return fmt::format("side_trip {}", ChooseSideTrip());
     }
     if (!events.IsAchieved("CellEscaped")) {
         if (events.IsAchieved("CellUnlocked")) return "leave_cell door";
@@ -252,12 +255,17 @@ std::string RandomPlayer::NextErrand() {
     return {};
 }
 
-int RandomPlayer::ChooseSideTrip() {
+std::vector<int> RandomPlayer::UntriedSideTrips() const {
     std::vector<int> untried;
     for (int trip = 1; trip <= kSideTrips; ++trip) {
         const std::string_view event = kSideTripEvents[trip - 1];
         if (!event.empty() && !coverage.Events().reached.contains(std::string{event})) untried.push_back(trip);
     }
+    return untried;
+}
+
+int RandomPlayer::ChooseSideTrip() {
+    const std::vector<int> untried = UntriedSideTrips();
     if (!untried.empty() && random.Range(0, 2) == 0) return untried[random.Index(untried.size())];
     return random.Range(1, kSideTrips + 1);
 }

@@ -40,6 +40,8 @@ private:
     /// Taps a way back if the screen shows one; else, if asked, anything.
     /// The number of a side trip of the errands.
     int ChooseSideTrip();
+    /// The side trips whose event has not been achieved in this play.
+    std::vector<int> UntriedSideTrips() const;
     void ClearTheWay(bool orTapSomething = true);
     /// Whether the game has been won in this play.
     bool Won() const;
