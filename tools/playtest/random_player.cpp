@@ -216,8 +216,8 @@ std::string RandomPlayer::NextErrand() {
     if (events.IsAchieved("GameCompleted")) return "leave_the_credits";
     if (!game.PlayingCutscene().empty())
         return fmt::format("watch_cutscene {}", random.Range(0, 3) == 0 ? "yes" : "no");
-    // The hints, the pause panel or a popup, which a stray opened, are closed as often as not; hidden, knocked down or
-    // between days, the random acts see to it.
+    // The hints, the pause panel or a popup, which a stray opened, are mostly closed; hidden, knocked down or between
+    // days, the random acts see to it.
     if (!game.HasControl()) {
         if (random.Range(0, 4) < kResumeOdds) ClearTheWay(false);
         return {};
@@ -431,8 +431,8 @@ void RandomPlayer::ActAtRandom(Whim whim) {
 /// play, and never to the menu.
 void RandomPlayer::ClearTheWay(bool orTapSomething) {
     const bool inLevel = game.GetWorld().GetScene().Name() == "level";
-    const std::span<const std::string_view> waysBack{inLevel ? kWaysBackToPlay.data() : kWaysBackInMenus.data(),
-                                                     inLevel ? kWaysBackToPlay.size() : kWaysBackInMenus.size()};
+    using Names = std::span<const std::string_view>;
+    const Names waysBack = inLevel ? Names{kWaysBackToPlay} : Names{kWaysBackInMenus};
     std::vector<Vec2> ways;
     for (const Ref<Control>& control : game.GetWorld().GetScene().FindAll<Control>()) {
         const ElementProbe probe = ElementProbe::Of(control->GetObject());

@@ -10,8 +10,9 @@ namespace vorn::playtest {
 
 /// Plays the game through, on every difficulty, and strays from it at random: it walks off, uses whatever it finds,
 /// presses every key and button at any moment, hides, cheats, dies and leaves for the menu, and keeps no steady frame
-/// rate. Then it takes up whichever stage of the game comes next from where the game now stands. It throws when the
-/// game breaks, loses the player, or leaves him with nothing to do.
+/// rate. Then it takes up whichever stage of the game comes next from where the game now stands. Until it has won the
+/// game, a run where the cast catches him is a trial that it gives up after a while. It throws when the game breaks,
+/// loses the player, or leaves him with nothing to do.
 class RandomPlayer {
 public:
     /// The errands are a script that defines the stages of the game and what else it sets out to do.
