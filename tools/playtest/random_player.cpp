@@ -190,6 +190,11 @@ void RandomPlayer::Watch() {
         verdict = fmt::format("a soft-lock: no control, no menu and no cutscene for a minute ({})", Situation());
     }
     if (verdict) throw Failure(*verdict);
+    // A stage may take minutes where the cast hunts, and a walk or a chase as long.
+    if (cutShortForTheTrial && !straying && !TrialEnding().empty()) {
+        cutShortForTheTrial = false;
+        throw Failure("the trial of this run is over");
+    }
 }
 
 /// What a soft-lock looks like, for whoever replays it.
@@ -357,8 +362,6 @@ void RandomPlayer::RunErrand(const std::string& command) {
 
 void RandomPlayer::MaybeStray() {
     if (game.Now() >= endTime) throw Failure("the time is up");
-    // A stage may take minutes where the cast hunts.
-    if (cutShortForTheTrial && !straying && !TrialEnding().empty()) throw Failure("the trial of this run is over");
     if (straying || TutorialUnderWay() || random.Range(0, kStrayOdds) > 0) return;
     Stray();
 }

@@ -11,6 +11,7 @@ namespace vorn::playtest {
 namespace {
 
 using testing::Contains;
+using testing::IsSupersetOf;
 using testing::Not;
 
 class Reached : public testing::Test {
@@ -82,16 +83,32 @@ TEST_F(Reached, IsWrittenAsJson) {
     EXPECT_EQ(record["difficulties"], nlohmann::json::array({"Ghost"}));
 }
 
-// Without the stages of the game it would hardly leave the net store. The seed's first run is on Medium, and is given
-// up after a while for one where the game is won more easily.
+// Without the stages of the game it would hardly leave the net store. The seed's first run is on Ghost.
 TEST(RandomPlay, GetsOnWithTheGame) {
+    GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .seed = 1, .windowless = true, .logsToConsole = false}};
+    RandomPlayer player{game, 1};
+    player.Play(300);
+    EXPECT_THAT(player.Reached().Events().reached, IsSupersetOf({"CellEscaped", "OfficeOpened", "FrontDoorOpened"}));
+    EXPECT_GE(player.Reached().Rooms().reached.size(), 8U);
+    EXPECT_EQ(player.Reached().Difficulties(), std::set<std::string>{"Ghost"});
+}
+
+// The seed's first run is on Medium, where the sneaking takes long: before the game has been won, he gives it up after
+// five minutes, by two captures and the way to the menu, each in a few seconds.
+TEST(RandomPlay, GivesUpARunWhereTheCastCatchesHimOnceItsTrialIsOver) {
     GameProbe game{{.contentFolder = VORN_CONTENT_DIR, .seed = 3, .windowless = true, .logsToConsole = false}};
     RandomPlayer player{game, 3};
-    player.Play(600);
-    EXPECT_THAT(player.Reached().Events().reached, Contains("CellEscaped"));
-    EXPECT_THAT(player.Reached().Events().reached, Contains("OfficeOpened"));
-    EXPECT_GE(player.Reached().Rooms().reached.size(), 8U);
-    EXPECT_THAT(player.Reached().Difficulties(), testing::IsSupersetOf({"Medium", "Ghost"}));
+    std::optional<double> firstRunEnded;
+    bool begun = false;
+    const Connection watching = game.OnFrame.Connect(nullptr, [&] {
+        const bool inLevel = game.GetWorld().GetScene().Name() == "level";
+        if (begun && !inLevel && !firstRunEnded) firstRunEnded = game.Now();
+        begun = begun || inLevel;
+    });
+    player.Play(480);
+    EXPECT_THAT(player.Reached().Difficulties(), testing::Contains("Medium"));
+    ASSERT_TRUE(firstRunEnded);
+    EXPECT_LT(*firstRunEnded, 420);
 }
 
 }  // namespace
